@@ -1,0 +1,83 @@
+#include "random.hpp"
+
+#include <sys/random.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstddef>
+#include <system_error>
+
+namespace fishbowl {
+
+namespace {
+
+// Expands one 64-bit seed into well-mixed words (splitmix64), the usual way
+// to seed the xoshiro family.
+std::uint64_t splitmix64(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9e3779b97f4a7c15U);
+  z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9U;
+  z = (z ^ (z >> 27U)) * 0x94d049bb133111ebU;
+  return z ^ (z >> 31U);
+}
+
+std::array<std::uint64_t, 4> entropy_from_os() {
+  std::array<std::uint64_t, 4> words{};
+  auto* bytes = reinterpret_cast<unsigned char*>(words.data());
+  std::size_t filled = 0;
+  while (filled < sizeof words) {
+    const ssize_t got = getrandom(bytes + filled, sizeof words - filled, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw std::system_error(errno, std::generic_category(),
+                              "cannot read entropy from the system");
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  return words;
+}
+
+}  // namespace
+
+Random::Random(const std::array<std::uint64_t, 4>& state) : state_(state) {
+  // The all-zero state would yield zeros forever.
+  if (state_ == std::array<std::uint64_t, 4>{}) state_[0] = 1;
+}
+
+Random::Random(std::uint64_t seed)
+    : Random(std::array<std::uint64_t, 4>{splitmix64(seed), splitmix64(seed),
+                                          splitmix64(seed),
+                                          splitmix64(seed)}) {}
+
+Random& Random::process() {
+  static Random generator(entropy_from_os());
+  return generator;
+}
+
+std::int32_t Random::uniform(std::int32_t low, std::int32_t high) {
+  const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low) + 1;
+  return static_cast<std::int32_t>(low + static_cast<std::int64_t>(below(span)));
+}
+
+std::uint64_t Random::below(std::uint64_t bound) {
+  // Numbers under 2^64 mod bound would make the low results more likely
+  // than the high ones; drawing again removes that bias.
+  const std::uint64_t threshold = (0 - bound) % bound;
+  std::uint64_t x = next();
+  while (x < threshold) x = next();
+  return x % bound;
+}
+
+std::uint64_t Random::next() {
+  auto& s = state_;
+  const std::uint64_t result = std::rotl(s[1] * 5, 7) * 9;
+  const std::uint64_t t = s[1] << 17U;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = std::rotl(s[3], 45);
+  return result;
+}
+
+}  // namespace fishbowl

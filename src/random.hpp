@@ -1,0 +1,51 @@
+#ifndef FISHBOWL_RANDOM_HPP_
+#define FISHBOWL_RANDOM_HPP_
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+namespace fishbowl {
+
+// The game's source of chance: xoshiro256** with 256 bits of state.  The
+// state is as large as the seed taken from the operating system, so every
+// one of the 52! (about 2^226) orders of the deck can come out of a shuffle,
+// which no generator seeded from a single 32-bit number could promise.
+class Random {
+ public:
+  // Returns a generator that replays the same numbers for the same seed;
+  // for tests and benchmarks that must repeat a game exactly.
+  explicit Random(std::uint64_t seed);
+
+  // Returns the generator shared by the whole process, seeded from the
+  // operating system's entropy the first time it is asked for.
+  static Random& process();
+
+  // Returns a number drawn uniformly from low to high inclusive.
+  // Requires: low <= high.
+  std::int32_t uniform(std::int32_t low, std::int32_t high);
+
+  // Puts `items` in an order drawn uniformly from all of their orders.
+  template <typename T>
+  void shuffle(std::span<T> items) {
+    for (std::size_t i = items.size(); i > 1; --i) {
+      std::swap(items[i - 1], items[below(i)]);
+    }
+  }
+
+ private:
+  explicit Random(const std::array<std::uint64_t, 4>& state);
+
+  // Returns a number drawn uniformly from 0 to bound - 1.
+  // Requires: bound > 0.
+  std::uint64_t below(std::uint64_t bound);
+
+  std::uint64_t next();
+
+  std::array<std::uint64_t, 4> state_;  // never all zero
+};
+
+}  // namespace fishbowl
+
+#endif  // FISHBOWL_RANDOM_HPP_

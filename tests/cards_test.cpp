@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "card_text.hpp"
+#include "cards.hpp"
+#include "random.hpp"
+
+namespace fishbowl {
+namespace {
+
+using testing::text;
+
+TEST(NumberToRank, MapsDialogueNumbersAndRejectsTheRest) {
+  const std::array<std::pair<std::int32_t, Rank>, 13> named{{
+      {1, Rank::ACE}, {2, Rank::TWO}, {3, Rank::THREE}, {4, Rank::FOUR},
+      {5, Rank::FIVE}, {6, Rank::SIX}, {7, Rank::SEVEN}, {8, Rank::EIGHT},
+      {9, Rank::NINE}, {10, Rank::TEN}, {11, Rank::JACK}, {12, Rank::QUEEN},
+      {13, Rank::KING},
+  }};
+  for (const auto& [number, rank] : named) {
+    EXPECT_EQ(number_to_rank(number), rank) << number;
+  }
+  // 14 is the ace's stored value, yet no number the person types.
+  for (const std::int32_t out_of_range : {0, 14, -5, -1, INT_MIN, INT_MAX}) {
+    EXPECT_EQ(number_to_rank(out_of_range), Rank::None) << out_of_range;
+  }
+}
+
+TEST(NumberToSuit, MapsOneToFourAndRejectsTheRest) {
+  EXPECT_EQ(number_to_suit(1), Suit::HEARTS);
+  EXPECT_EQ(number_to_suit(2), Suit::DIAMONDS);
+  EXPECT_EQ(number_to_suit(3), Suit::SPADES);
+  EXPECT_EQ(number_to_suit(4), Suit::CLUBS);
+  for (const std::int32_t out_of_range : {0, 5, -1, INT_MIN, INT_MAX}) {
+    EXPECT_EQ(number_to_suit(out_of_range), Suit::None) << out_of_range;
+  }
+}
+
+TEST(TextForm, RanksSuitsAndCards) {
+  EXPECT_EQ(to_string(Rank::None), "X");
+  EXPECT_EQ(to_string(Suit::None), "X");
+  std::string ranks;
+  for (std::int32_t n = 1; n <= 13; ++n) {
+    ranks += std::string(to_string(number_to_rank(n))) + ' ';
+  }
+  EXPECT_EQ(ranks, "A 2 3 4 5 6 7 8 9 10 J Q K ");
+  EXPECT_EQ(text(Card{Rank::TEN, Suit::HEARTS}), "10H");
+  EXPECT_EQ(text(Card{Rank::ACE, Suit::SPADES}), "AS");
+  EXPECT_EQ(text(Card{Rank::QUEEN, Suit::DIAMONDS}), "QD");
+  EXPECT_EQ(text(Card{Rank::TWO, Suit::CLUBS}), "2C");
+  for (const Card card : new_deck_order()) {
+    EXPECT_EQ(text(card).size(), card.card_rank == Rank::TEN ? 3U : 2U);
+  }
+}
+
+TEST(NewDeckOrder, RunsAceToKingThroughHeartsDiamondsSpadesClubs) {
+  const std::vector<Card> order = new_deck_order();
+  ASSERT_EQ(order.size(), 52U);
+  EXPECT_EQ(text(std::vector<Card>(order.begin(), order.begin() + 14)),
+            "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AD");
+  EXPECT_EQ(text(order.back()), "KC");
+  std::set<std::string> distinct;
+  for (const Card card : order) {
+    EXPECT_NE(card.card_rank, Rank::None);
+    EXPECT_NE(card.card_suit, Suit::None);
+    distinct.insert(text(card));
+  }
+  EXPECT_EQ(distinct.size(), 52U);
+}
+
+TEST(Deck, DrawsFromTheTopUntilEmptyThenRefuses) {
+  Deck deck(new_deck_order());
+  EXPECT_EQ(text(deck.draw()), "KC");
+  for (int drawn = 2; drawn < 52; ++drawn) deck.draw();
+  EXPECT_EQ(text(deck.draw()), "AH");
+  EXPECT_TRUE(deck.empty());
+  try {
+    deck.draw();
+    FAIL() << "the 53rd draw gave a card";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "Card ran out somehow");
+  }
+  EXPECT_TRUE(deck.empty());
+}
+
+TEST(Deck, ShuffleIsAPermutationThatTheSeedDecides) {
+  auto order_for = [](std::uint64_t seed) {
+    Random random(seed);
+    return text(Deck(random).cards());
+  };
+  Random random(7);
+  std::vector<Card> shuffled = Deck(random).cards();
+  std::vector<std::string> names;
+  for (const Card card : shuffled) names.push_back(text(card));
+  std::vector<std::string> fresh;
+  for (const Card card : new_deck_order()) fresh.push_back(text(card));
+  EXPECT_NE(names, fresh);
+  std::ranges::sort(names);
+  std::ranges::sort(fresh);
+  EXPECT_EQ(names, fresh);
+
+  EXPECT_EQ(order_for(7), order_for(7));
+  EXPECT_NE(order_for(7), order_for(8));
+}
+
+TEST(Random, UniformStaysInRangeAndReachesEveryValueEvenly) {
+  Random random(42);
+  std::array<int, 14> seen{};
+  constexpr int kDraws = 13 * 2000;
+  for (int i = 0; i < kDraws; ++i) {
+    const std::int32_t value = random.uniform(1, 13);
+    ASSERT_GE(value, 1);
+    ASSERT_LE(value, 13);
+    ++seen[static_cast<std::size_t>(value)];
+  }
+  for (std::int32_t value = 1; value <= 13; ++value) {
+    // About 2000 each; 1700..2300 is over six standard deviations wide.
+    EXPECT_NEAR(seen[static_cast<std::size_t>(value)], 2000, 300) << value;
+  }
+  // The widest ranges must not overflow on the way (the sanitizer build
+  // checks that).
+  EXPECT_EQ(random.uniform(INT32_MIN, INT32_MIN), INT32_MIN);
+  EXPECT_EQ(random.uniform(INT32_MAX, INT32_MAX), INT32_MAX);
+  static_cast<void>(random.uniform(INT32_MIN, INT32_MAX));
+}
+
+TEST(Random, ShuffleReachesEveryPositionEvenly) {
+  // Where the first of four items lands, over many shuffles.
+  Random random(3);
+  std::array<int, 4> landed{};
+  for (int i = 0; i < 40000; ++i) {
+    std::array<int, 4> items{0, 1, 2, 3};
+    random.shuffle(std::span<int>(items));
+    ++landed[static_cast<std::size_t>(std::ranges::find(items, 0) - items.begin())];
+  }
+  for (const int count : landed) EXPECT_NEAR(count, 10000, 600);
+}
+
+}  // namespace
+}  // namespace fishbowl
