@@ -1,0 +1,42 @@
+#ifndef FISHBOWL_ANSWER_HPP_
+#define FISHBOWL_ANSWER_HPP_
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "cards.hpp"
+
+namespace fishbowl {
+
+// What one line typed at the prompt comes to.
+struct Answer {
+  enum class Kind : std::uint8_t {
+    ASK,         // asks for `rank`; Rank::None for a number outside 1 to 13
+    BLANK,       // nothing but white space: prompt again quietly
+    NOT_A_RANK,  // any other text: say what a rank is and prompt again
+    ENDED,       // the input ended before another line began
+    UNREADABLE,  // a read error, or bytes that are not UTF-8; see `error`
+  };
+
+  Kind kind = Kind::BLANK;
+  Rank rank = Rank::None;
+  std::string error;
+};
+
+// Returns what `line`, without its line break, asks for.  Unicode white
+// space at either end is ignored.  A rank is asked for by a decimal number
+// (an optional sign and ASCII digits, as number_to_rank reads it; one too
+// large for 32 bits asks for no rank, like any other out-of-range number)
+// or by one of the letters A, J, Q, K in either case.
+Answer interpret_answer(std::string_view line);
+
+// Reads the next line of `in` and returns what it asks for.  A last line
+// without a line break still counts.  A stream that throws
+// std::ios_base::failure on a read error gives that error's description.
+Answer read_answer(std::istream& in);
+
+}  // namespace fishbowl
+
+#endif  // FISHBOWL_ANSWER_HPP_

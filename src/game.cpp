@@ -1,0 +1,123 @@
+#include "game.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "answer.hpp"
+
+namespace fishbowl {
+
+void print_greeting(std::ostream& out) {
+  out << "Welcome to the Go Fish Game!\n"
+      << "----------------------------\n"
+      << "Working game\n";
+}
+
+Game::Game() : Game(Console{std::cin, std::cout}, Random::process()) {}
+
+Game::Game(Console console, Random& random)
+    : Game(console, random, Deck(random)) {}
+
+Game::Game(Console console, Random& random, Deck deck)
+    : full_card_deck_(std::move(deck)), console_(console), random_(random) {
+  std::vector<Card> human_cards_vec;
+  std::vector<Card> computer_cards_vec;
+  for (std::int32_t card_count = 0; card_count <= 6; ++card_count) {
+    human_cards_vec.push_back(full_card_deck_.draw());
+    computer_cards_vec.push_back(full_card_deck_.draw());
+  }
+  human_player_.add_cards(std::move(human_cards_vec));
+  computer_player_.add_cards(std::move(computer_cards_vec));
+}
+
+void Game::play() {
+  while (!full_card_deck_.empty()) {
+    human_turn();
+    computer_turn();
+  }
+  console_.out << "Game Over.\n";
+  print_scores();
+  winner();
+}
+
+void Game::human_turn() {
+  std::ostream& out = console_.out;
+  out << "Human's Turn: ";
+  for (const Card card : human_player_.hand()) out << card << ' ';
+  out << '\n';
+  const Rank rank_exit = ask_person();
+  if (settle_ask(rank_exit, human_player_, computer_player_, "Computer",
+                 "Go fish.")) {
+    ++human_score_;
+  }
+}
+
+Rank Game::ask_person() {
+  std::ostream& out = console_.out;
+  for (;;) {
+    out << "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
+    // A prompt that cannot be shown is no reason to stop the game; the
+    // program reports a failed output when it ends.
+    out.flush();
+    Answer answer = read_answer(console_.in);
+    switch (answer.kind) {
+      case Answer::Kind::ASK:
+        return answer.rank;
+      case Answer::Kind::BLANK:
+        break;
+      case Answer::Kind::NOT_A_RANK:
+        out << "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\n";
+        break;
+      case Answer::Kind::ENDED:
+        throw InputEnded();
+      case Answer::Kind::UNREADABLE:
+        throw UnreadableInput(answer.error);
+    }
+  }
+}
+
+void Game::computer_turn() {
+  console_.out << "Computer's Turn... " << '\n';
+  const std::int32_t rank_pick = random_.uniform(1, 13);
+  if (settle_ask(number_to_rank(rank_pick), computer_player_, human_player_,
+                 "Human", "Computer goes fish.")) {
+    ++computer_score_;
+  }
+}
+
+bool Game::settle_ask(Rank rank, Player& asker, Player& asked,
+                      std::string_view asked_name, std::string_view fish) {
+  std::ostream& out = console_.out;
+  std::vector<Card> temp_vec = asked.has_rank(rank);
+  if (!temp_vec.empty()) {
+    out << asked_name << " has " << rank << "s.\n";
+    asker.add_cards(std::move(temp_vec));
+  } else {
+    out << asked_name << " does not have " << rank << "s. " << fish << '\n';
+    // Only the computer can meet an empty deck here: a cycle that starts
+    // with one card loses it to the person's fishing.  It then simply
+    // draws nothing.
+    if (!full_card_deck_.empty()) {
+      asker.add_cards(std::vector<Card>{full_card_deck_.draw()});
+    }
+  }
+  return asker.check_set();
+}
+
+void Game::print_scores() const {
+  console_.out << "Human Score: " << human_score_ << '\n'
+               << "Computer Score: " << computer_score_ << '\n';
+}
+
+void Game::winner() const {
+  std::ostream& out = console_.out;
+  if (human_score_ > computer_score_) {
+    out << "Human Wins with a score of: " << human_score_ << '\n';
+  } else if (human_score_ < computer_score_) {
+    out << "Computer Wins with a score of: " << computer_score_ << '\n';
+  } else {
+    out << "It's a tie!\n";
+  }
+}
+
+}  // namespace fishbowl

@@ -1,0 +1,103 @@
+#ifndef FISHBOWL_GAME_HPP_
+#define FISHBOWL_GAME_HPP_
+
+#include <cstdint>
+#include <iostream>
+#include <stdexcept>
+#include <string_view>
+
+#include "cards.hpp"
+#include "player.hpp"
+#include "random.hpp"
+
+namespace fishbowl {
+
+// Where the game reads the person's answers and writes its dialogue.
+struct Console {
+  std::istream& in;
+  std::ostream& out;
+};
+
+// Thrown by a turn when the input ends before the game is over.
+class InputEnded : public std::runtime_error {
+ public:
+  InputEnded() : std::runtime_error("Input ended before the game was over") {}
+};
+
+// Thrown by a turn when the person's line cannot be read: a read error, or
+// bytes that are not UTF-8.  what() describes which.
+class UnreadableInput : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Writes the three lines that open every game, and the banner-only build.
+void print_greeting(std::ostream& out);
+
+// One game of Go Fish between the person at the console and the computer:
+// the deck, both hands and both scores.
+class Game {
+ public:
+  // Returns a freshly dealt game on the standard streams, shuffled by the
+  // process's generator.
+  Game();
+
+  // Returns a freshly dealt game on `console`, shuffled by `random`, which
+  // also makes the computer's picks.  Both must outlive the game.
+  Game(Console console, Random& random);
+
+  // Returns a game dealt from the top of `deck`, seven cards each, one at a
+  // time, the person first.  Lets a caller stack the deck.
+  // Requires: the deck holds at least 14 cards.
+  Game(Console console, Random& random, Deck deck);
+
+  // Plays cycles of a person's turn and a computer's turn while the deck
+  // holds a card, then writes the end-of-game report.
+  // Throws InputEnded or UnreadableInput, as human_turn does.
+  void play();
+
+  // The person's turn: shows the hand, reads answers until one asks for a
+  // rank, and takes that rank from the computer or else draws a card.
+  // Throws InputEnded at the end of input and UnreadableInput when the
+  // line cannot be read; the game is then unchanged.
+  // Requires: the deck is not empty.
+  void human_turn();
+
+  // The computer's turn: asks for a random rank and takes it from the
+  // person or else draws a card, if the deck still holds one.
+  void computer_turn();
+
+  // Write the two halves of the end-of-game report.
+  void print_scores() const;
+  void winner() const;
+
+  const Deck& deck() const { return full_card_deck_; }
+  const Player& human() const { return human_player_; }
+  const Player& computer() const { return computer_player_; }
+  std::uint32_t human_score() const { return human_score_; }
+  std::uint32_t computer_score() const { return computer_score_; }
+
+ private:
+  // Prompts until an answer asks for a rank, and returns that rank.
+  Rank ask_person();
+
+  // Settles an ask for `rank` by `asker`: every card of that rank moves from
+  // `asked` to `asker`, or else `asker` draws a card, if the deck has one.
+  // Then `asker` lays down at most one set.  Returns whether it did.
+  // `asked_name` names the asked side in the messages; `fish` ends the line
+  // that says the asker goes fish.
+  bool settle_ask(Rank rank, Player& asker, Player& asked,
+                  std::string_view asked_name, std::string_view fish);
+
+  Deck full_card_deck_;
+  Player human_player_;
+  Player computer_player_;
+  std::uint32_t human_score_ = 0;     // sets the person has laid down
+  std::uint32_t computer_score_ = 0;  // sets the computer has laid down
+  Console console_;
+  Random& random_;
+};
+
+}  // namespace fishbowl
+
+#endif  // FISHBOWL_GAME_HPP_

@@ -1,0 +1,290 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "card_text.hpp"
+#include "game.hpp"
+
+namespace fishbowl {
+namespace {
+
+using testing::cards;
+using testing::text;
+
+constexpr const char* kPrompt =
+    "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
+
+// Returns a deck whose deal gives `human` and `computer` (seven cards each)
+// and leaves `stock`, named from the top down.
+Deck stacked(std::string_view human, std::string_view computer,
+             std::string_view stock) {
+  const std::vector<Card> h = cards(human);
+  const std::vector<Card> c = cards(computer);
+  const std::vector<Card> s = cards(stock);
+  std::vector<Card> bottom_to_top(s.rbegin(), s.rend());
+  for (std::size_t i = 7; i-- > 0;) {
+    bottom_to_top.push_back(c.at(i));
+    bottom_to_top.push_back(h.at(i));
+  }
+  return Deck(std::move(bottom_to_top));
+}
+
+// Returns a seed on which the computer's first picks are `picks`.
+std::uint64_t seed_picking(const std::vector<std::int32_t>& picks) {
+  for (std::uint64_t seed = 1;; ++seed) {
+    Random random(seed);
+    bool all = true;
+    for (const std::int32_t pick : picks) all = all && random.uniform(1, 13) == pick;
+    if (all) return seed;
+  }
+}
+
+// A game at a table with scripted answers and a recorded dialogue.
+struct Table {
+  Table(std::string_view human, std::string_view computer,
+        std::string_view stock, const std::string& answers = "",
+        std::uint64_t seed = 1)
+      : in(answers),
+        random(seed),
+        game(Console{in, out}, random, stacked(human, computer, stock)) {}
+
+  std::istringstream in;
+  std::ostringstream out;
+  Random random;
+  Game game;
+};
+
+TEST(Deal, SevenCardsEachFromTheTopThePersonFirst) {
+  std::istringstream in;
+  std::ostringstream out;
+  Random random(1);
+  const Game game(Console{in, out}, random, Deck(new_deck_order()));
+  EXPECT_EQ(text(game.human().hand()), "KC JC 9C 7C 5C 3C AC");
+  EXPECT_EQ(text(game.computer().hand()), "QC 10C 8C 6C 4C 2C KS");
+  EXPECT_EQ(game.deck().size(), 38U);
+  EXPECT_EQ(out.str(), "");
+
+  // A set dealt whole stays in the hand until a turn looks for one.
+  const Table table("9H 9D 9S 9C 2C 3C 4C", "2H 3H 4H 5H 6H 7H 8H", "");
+  EXPECT_EQ(table.game.human().hand().size(), 7U);
+  EXPECT_EQ(table.game.human_score(), 0U);
+}
+
+TEST(Deal, ShuffledDeckDealsFourteenDistinctCards) {
+  std::istringstream in;
+  std::ostringstream out;
+  Random random(99);
+  const Game game(Console{in, out}, random);
+  EXPECT_EQ(game.human().hand().size(), 7U);
+  EXPECT_EQ(game.computer().hand().size(), 7U);
+  EXPECT_EQ(game.deck().size(), 38U);
+}
+
+TEST(HumanTurn, TakesEveryCardOfTheAskedRank) {
+  Table table("7H 2C 3C 4C 5C 6C 8C", "QS 7D 9D QH 7S 10D JD", "AS",
+              " 7 \n12\n");
+  table.game.human_turn();
+  EXPECT_EQ(table.out.str(), std::string("Human's Turn: 7H 2C 3C 4C 5C 6C 8C \n") +
+                                 kPrompt + "Computer has 7s.\n");
+  EXPECT_EQ(text(table.game.human().hand()), "7H 2C 3C 4C 5C 6C 8C 7D 7S");
+  EXPECT_EQ(text(table.game.computer().hand()), "QS 9D QH 10D JD");
+
+  table.out.str("");
+  table.game.human_turn();
+  EXPECT_EQ(table.out.str(),
+            std::string("Human's Turn: 7H 2C 3C 4C 5C 6C 8C 7D 7S \n") +
+                kPrompt + "Computer has Qs.\n");
+  EXPECT_EQ(text(table.game.human().hand()),
+            "7H 2C 3C 4C 5C 6C 8C 7D 7S QS QH");
+  EXPECT_EQ(table.game.deck().size(), 1U);
+  EXPECT_EQ(table.game.human_score(), 0U);
+}
+
+TEST(HumanTurn, AnswersAndWhatTheyLeadTo) {
+  struct Case {
+    const char* answer;
+    const char* message;
+    const char* joined;  // what joins the end of the person's hand
+    std::size_t deck_after;
+  };
+  const Case cases[] = {
+      {"1", "Computer has As.", "AH", 2},
+      {"a", "Computer has As.", "AH", 2},
+      {"K", "Computer has Ks.", "KD", 2},
+      {"10", "Computer has 10s.", "10S", 2},
+      {"2", "Computer does not have 2s. Go fish.", "9S", 1},
+      {"0", "Computer does not have Xs. Go fish.", "9S", 1},
+      {"14", "Computer does not have Xs. Go fish.", "9S", 1},
+      {"-1", "Computer does not have Xs. Go fish.", "9S", 1},
+      {"99999999999", "Computer does not have Xs. Go fish.", "9S", 1},
+  };
+  for (const Case& c : cases) {
+    Table table("2C 3C 4D 5D 6D 7D 8D", "AH KD 10S QC 5S 6S 7S", "9S 9C",
+                std::string(c.answer) + "\n");
+    table.game.human_turn();
+    EXPECT_EQ(table.out.str(),
+              std::string("Human's Turn: 2C 3C 4D 5D 6D 7D 8D \n") + kPrompt +
+                  c.message + "\n")
+        << c.answer;
+    const std::vector<Card>& hand = table.game.human().hand();
+    EXPECT_EQ(text(std::vector<Card>(hand.begin() + 7, hand.end())), c.joined)
+        << c.answer;
+    EXPECT_EQ(table.game.deck().size(), c.deck_after) << c.answer;
+  }
+}
+
+TEST(HumanTurn, LaysDownASetCompletedByTheAskOrByTheDraw) {
+  Table asked("KH KD KS 2C 3C 4C 5C", "KC 6D 7D 8D 9D 10D JD", "QS", "13\n");
+  asked.game.human_turn();
+  EXPECT_EQ(text(asked.game.human().hand()), "2C 3C 4C 5C");
+  EXPECT_EQ(asked.game.human_score(), 1U);
+
+  Table fished("KH KD KS 2C 3C 4C 5C", "6D 7D 8D 9D 10D JD QD", "KC", "2\n");
+  fished.game.human_turn();
+  EXPECT_EQ(text(fished.game.human().hand()), "2C 3C 4C 5C");
+  EXPECT_EQ(fished.game.human_score(), 1U);
+}
+
+TEST(HumanTurn, PromptsAgainUntilAnAnswerAsksForARank) {
+  Table table("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS",
+              "\n   \nseven\n\xF0\x9F\x90\x9F\n7\n8\n");
+  table.game.human_turn();
+  const std::string hint =
+      "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\n";
+  EXPECT_EQ(table.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" +
+                                 std::string(kPrompt) + kPrompt + kPrompt +
+                                 hint + kPrompt + hint + kPrompt +
+                                 "Computer has 7s.\n");
+  // One ask only: the next answer waits for the next turn.
+  EXPECT_EQ(table.game.deck().size(), 1U);
+  std::string rest;
+  std::getline(table.in, rest);
+  EXPECT_EQ(rest, "8");
+}
+
+TEST(HumanTurn, StopsWithoutAMoveWhenNoAnswerCanBeRead) {
+  Table ended("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "\n\n");
+  EXPECT_THROW(ended.game.human_turn(), InputEnded);
+  EXPECT_EQ(ended.game.deck().size(), 1U);
+  EXPECT_EQ(ended.game.human().hand().size(), 7U);
+
+  Table garbled("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS",
+                "7\xFF\n7\n");
+  try {
+    garbled.game.human_turn();
+    FAIL() << "bytes that are not UTF-8 were taken as an answer";
+  } catch (const UnreadableInput& error) {
+    EXPECT_STREQ(error.what(), "stream did not contain valid UTF-8");
+  }
+  EXPECT_EQ(garbled.game.computer().hand().size(), 7U);
+}
+
+TEST(ComputerTurn, TakesEveryCardOfThePickedRank) {
+  Table table("7H 7D 7S 2C 3C 4C 5C", "8H 9H 10H JH QH KH AH", "AS", "",
+              seed_picking({7}));
+  table.game.computer_turn();
+  EXPECT_EQ(table.out.str(), "Computer's Turn... \nHuman has 7s.\n");
+  EXPECT_EQ(text(table.game.computer().hand()),
+            "8H 9H 10H JH QH KH AH 7H 7D 7S");
+  EXPECT_EQ(text(table.game.human().hand()), "2C 3C 4C 5C");
+  EXPECT_EQ(table.game.deck().size(), 1U);
+}
+
+TEST(ComputerTurn, LaysDownTheSetItCompletes) {
+  Table table("7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS", "",
+              seed_picking({7}));
+  table.game.computer_turn();
+  EXPECT_EQ(text(table.game.computer().hand()), "9H 10H JH QH");
+  EXPECT_EQ(table.game.computer_score(), 1U);
+}
+
+TEST(ComputerTurn, GoesFishing) {
+  Table table("2C 3C 4C 5C 6C 8C 9C", "8H 9H 10H JH QH KH AH", "AS KS", "",
+              seed_picking({7}));
+  table.game.computer_turn();
+  EXPECT_EQ(table.out.str(),
+            "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
+  EXPECT_EQ(text(table.game.computer().hand()), "8H 9H 10H JH QH KH AH AS");
+  EXPECT_EQ(table.game.deck().size(), 1U);
+}
+
+TEST(ComputerTurn, FishingInAnEmptyDeckDrawsNothingButStillLooksForASet) {
+  Table table("2C 3C 4C 5C 6C 8C 10C", "9H 9D 9S 9C JH QH KH", "", "",
+              seed_picking({7}));
+  table.game.computer_turn();
+  EXPECT_EQ(table.out.str(),
+            "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
+  EXPECT_EQ(text(table.game.computer().hand()), "JH QH KH");
+  EXPECT_EQ(table.game.computer_score(), 1U);
+  EXPECT_TRUE(table.game.deck().empty());
+}
+
+TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
+  Table table("2C 3C 4C 5C 6C 7C 8C", "2D 3D 4D 5D 6D 7D 8D", "", "7\n");
+  table.game.play();
+  EXPECT_EQ(table.out.str(),
+            "Game Over.\nHuman Score: 0\nComputer Score: 0\nIt's a tie!\n");
+  EXPECT_EQ(table.in.tellg(), 0);  // no turn, so nothing read
+}
+
+TEST(Play, TheHigherScoreWins) {
+  // One card in the stock: one cycle, in which the person asks for kings.
+  Table human_wins("KH KD KS 2C 3C 4C 5C", "KC 6D 7D 8D 9D 10D JD", "QS",
+                   "13\n", seed_picking({9}));
+  human_wins.game.play();
+  EXPECT_TRUE(human_wins.out.str().ends_with(
+      "Game Over.\nHuman Score: 1\nComputer Score: 0\n"
+      "Human Wins with a score of: 1\n"));
+
+  Table computer_wins("7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS",
+                      "2\n", seed_picking({7}));
+  computer_wins.game.play();
+  EXPECT_TRUE(computer_wins.out.str().ends_with(
+      "Game Over.\nHuman Score: 0\nComputer Score: 1\n"
+      "Computer Wins with a score of: 1\n"));
+}
+
+TEST(Play, AWholeGameWordForWord) {
+  Table table("7H 7D 7S 2H 3H 4H 5H", "7C 9D 9S 9C 10H JH QH", "9H AS KS",
+              "seven\n7\n1\n\n0\n", seed_picking({9, 2, 6}));
+  print_greeting(table.out);
+  table.game.play();
+  EXPECT_EQ(table.out.str(),
+            "Welcome to the Go Fish Game!\n"
+            "----------------------------\n"
+            "Working game\n"
+            // The person asks twice for sevens and lays them down; the
+            // computer fishes its fourth nine and lays those down.
+            "Human's Turn: 7H 7D 7S 2H 3H 4H 5H \n"
+            "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
+            "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\n"
+            "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
+            "Computer has 7s.\n"
+            "Computer's Turn... \n"
+            "Human does not have 9s. Computer goes fish.\n"
+            // The person fishes an ace; the computer takes the two.
+            "Human's Turn: 2H 3H 4H 5H \n"
+            "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
+            "Computer does not have As. Go fish.\n"
+            "Computer's Turn... \n"
+            "Human has 2s.\n"
+            // The person fishes the last card; the computer finds the deck
+            // empty.
+            "Human's Turn: 3H 4H 5H AS \n"
+            "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
+            "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
+            "Computer does not have Xs. Go fish.\n"
+            "Computer's Turn... \n"
+            "Human does not have 6s. Computer goes fish.\n"
+            "Game Over.\n"
+            "Human Score: 1\n"
+            "Computer Score: 1\n"
+            "It's a tie!\n");
+  EXPECT_EQ(text(table.game.human().hand()), "3H 4H 5H AS KS");
+  EXPECT_EQ(text(table.game.computer().hand()), "10H JH QH 2H");
+}
+
+}  // namespace
+}  // namespace fishbowl
