@@ -1,49 +1,58 @@
-#include <cerrno>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 
 #include "game.hpp"
+#include "output.hpp"
 
 namespace {
 
-// Exit statuses besides EXIT_SUCCESS and EXIT_FAILURE.
+// The status after "String wrong"; EXIT_FAILURE covers every other stop.
 constexpr int kUnreadableInput = 101;
 
-// Flushes standard output and returns `status`, or EXIT_FAILURE with a
-// message when anything written to it was lost: a game whose dialogue went
-// nowhere must not report success.
-int finish(int status) {
-  if (std::cout.flush()) return status;
-  const int error = errno;
-  std::cerr << "fishbowl: write error: " << std::strerror(error) << '\n';
-  return EXIT_FAILURE;
+// Plays one game on standard input and `out`, and returns the exit status.
+[[maybe_unused]] int play_game(std::ostream& out) {
+  try {
+    fishbowl::Game game(fishbowl::Console{std::cin, out},
+                        fishbowl::Random::process());
+    game.play();
+    return EXIT_SUCCESS;
+  } catch (const fishbowl::InputEnded& ended) {
+    out << '\n' << std::flush;
+    std::cerr << ended.what() << '\n';
+    return EXIT_FAILURE;
+  } catch (const fishbowl::UnreadableInput& unreadable) {
+    out.flush();
+    std::cerr << "String wrong: " << unreadable.what() << '\n';
+    return kUnreadableInput;
+  }
 }
 
 }  // namespace
 
 int main() {
-  // The game is the only user of the standard streams, so they need not
-  // stay in step with C stdio; a read error then arrives as an exception
-  // that says what went wrong.
+  // Standard input is read through std::cin alone, so it need not stay in
+  // step with C stdio; a read error then arrives as an exception that says
+  // what went wrong.
   std::ios::sync_with_stdio(false);
   std::cin.exceptions(std::ios::badbit);
+  fishbowl::FdOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  std::cin.tie(&out);
 
-  fishbowl::print_greeting(std::cout);
+  fishbowl::print_greeting(out);
+  int status = EXIT_SUCCESS;
 #ifndef FISHBOWL_BANNER_ONLY
-  try {
-    fishbowl::Game game;
-    game.play();
-  } catch (const fishbowl::InputEnded& ended) {
-    std::cout << '\n';
-    const int status = finish(EXIT_FAILURE);
-    std::cerr << ended.what() << '\n';
-    return status;
-  } catch (const fishbowl::UnreadableInput& unreadable) {
-    const int status = finish(kUnreadableInput);
-    std::cerr << "String wrong: " << unreadable.what() << '\n';
-    return status;
-  }
+  status = play_game(out);
 #endif
-  return finish(EXIT_SUCCESS);
+  // A dialogue that went nowhere is no success, whatever the game did.
+  out.flush();
+  if (output.error() != 0) {
+    std::cerr << "fishbowl: write error: " << std::strerror(output.error())
+              << '\n';
+    return EXIT_FAILURE;
+  }
+  return status;
 }

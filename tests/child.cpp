@@ -62,8 +62,7 @@ Child::Child(const std::string& path, int stdin_fd, int stdout_fd) {
     dup2(err[1], STDERR_FILENO);
     signal(SIGPIPE, SIG_DFL);
     char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    char* const envp[] = {nullptr};
-    execve(path.c_str(), argv, envp);
+    execv(path.c_str(), argv);
     _exit(127);
   }
   in_ = in[1];

@@ -20,7 +20,7 @@ struct Outcome {
 
 class Child {
  public:
-  // Starts `path` with no arguments and an empty environment.  Its
+  // Starts `path` with no arguments.  Its
   // standard input is a pipe from this process unless `stdin_fd` is given,
   // and likewise its standard output unless `stdout_fd` is given.
   explicit Child(const std::string& path, int stdin_fd = -1,

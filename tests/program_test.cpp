@@ -112,6 +112,20 @@ TEST(Program, ReadErrorOnADirectoryIsUnreadableInput) {
   EXPECT_TRUE(outcome.out.ends_with(kPrompt));
 }
 
+TEST(Program, OutputThatCannotBeWrittenIsAFailure) {
+  for (const std::string& program : {kGame, kBanner}) {
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    Child child(program, -1, full);
+    close(full);
+    child.write(fishing_answers());
+    const Outcome outcome = child.finish();
+    EXPECT_EQ(outcome.status, 1) << program;
+    EXPECT_EQ(outcome.err, "fishbowl: write error: No space left on device\n")
+        << program;
+  }
+}
+
 TEST(Program, ShowsThePromptBeforeWaitingForTheAnswer) {
   using std::chrono::seconds;
   Child child(kGame);

@@ -1,0 +1,54 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "output.hpp"
+
+namespace fishbowl {
+namespace {
+
+TEST(FdOutput, WritesEverythingThroughItsBuffer) {
+  std::array<int, 2> ends{};
+  ASSERT_EQ(pipe(ends.data()), 0);
+  std::string sent;
+  for (int i = 0; i < 2000; ++i) sent += "line " + std::to_string(i) + '\n';
+  {
+    FdOutput output(ends[1]);
+    std::ostream out(&output);
+    out << sent;
+    EXPECT_TRUE(out.flush());
+    EXPECT_EQ(output.error(), 0);
+  }
+  close(ends[1]);
+  std::string received;
+  std::array<char, 4096> chunk{};
+  for (ssize_t got; (got = read(ends[0], chunk.data(), chunk.size())) > 0;) {
+    received.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  close(ends[0]);
+  EXPECT_EQ(received, sent);
+}
+
+TEST(FdOutput, RemembersWhyTheFirstWriteFailed) {
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  FdOutput output(full);
+  std::ostream out(&output);
+  out << "Human's Turn: " << std::flush;
+  EXPECT_FALSE(out);
+  EXPECT_EQ(output.error(), ENOSPC);
+  out.clear();
+  out << std::string(10000, 'x') << std::flush;  // refused, not retried
+  EXPECT_FALSE(out);
+  EXPECT_EQ(output.error(), ENOSPC);
+  close(full);
+}
+
+}  // namespace
+}  // namespace fishbowl
