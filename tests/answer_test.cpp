@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -5,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "answer.hpp"
+#include "answer_properties.hpp"
 
 namespace fishbowl {
 namespace {
@@ -137,6 +141,23 @@ TEST(ReadAnswer, ReportsAReadErrorWithItsDescription) {
 
   std::istream quiet(&buffer);  // the failure only marks the stream bad
   EXPECT_EQ(read_answer(quiet).kind, Kind::UNREADABLE);
+}
+
+// The fuzzer's seeds, and every input that ever broke it, replayed through
+// the fuzzer's own checks.
+TEST(ReadAnswer, KeepsItsRulesOnTheFuzzInputs) {
+  std::size_t replayed = 0;
+  for (const char* folder : {"corpus", "regressions"}) {
+    const auto path = std::filesystem::path(FISHBOWL_FUZZ_DIR) / folder;
+    if (!std::filesystem::exists(path)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      const std::string input{std::istreambuf_iterator<char>(file), {}};
+      EXPECT_EQ(testing::check_answers(input), "") << entry.path();
+      ++replayed;
+    }
+  }
+  EXPECT_GT(replayed, 0U);
 }
 
 }  // namespace

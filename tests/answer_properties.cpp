@@ -1,0 +1,67 @@
+#include "answer_properties.hpp"
+
+#include <sstream>
+
+#include "answer.hpp"
+
+namespace fishbowl::testing {
+
+namespace {
+
+constexpr std::string_view kNotUtf8 = "stream did not contain valid UTF-8";
+
+bool is_rank_or_none(Rank rank) {
+  const auto value = static_cast<int>(rank);
+  return value == 0 || (value >= 2 && value <= 14);
+}
+
+// Returns what is wrong with `answer` taken alone, or "".
+std::string check_one(const Answer& answer) {
+  switch (answer.kind) {
+    case Answer::Kind::ASK:
+      if (!is_rank_or_none(answer.rank)) return "an ask for no card's rank";
+      return answer.error.empty() ? "" : "an ask with an error";
+    case Answer::Kind::BLANK:
+    case Answer::Kind::NOT_A_RANK:
+    case Answer::Kind::ENDED:
+      if (answer.rank != Rank::None) return "a rank without an ask";
+      return answer.error.empty() ? "" : "an error without a failure";
+    case Answer::Kind::UNREADABLE:
+      return answer.error == kNotUtf8 ? "" : "unexpected error: " + answer.error;
+  }
+  return "an outcome of no known kind";
+}
+
+bool same(const Answer& a, const Answer& b) {
+  return a.kind == b.kind && a.rank == b.rank && a.error == b.error;
+}
+
+}  // namespace
+
+std::string check_answers(std::string_view input) {
+  std::istringstream in{std::string(input)};
+  std::size_t start = 0;  // where the line being read begins in `input`
+  while (start <= input.size()) {
+    const Answer answer = read_answer(in);
+    if (std::string broken = check_one(answer); !broken.empty()) return broken;
+    if (start == input.size()) {
+      return answer.kind == Answer::Kind::ENDED ? ""
+                                                : "an answer after the input";
+    }
+    if (answer.kind == Answer::Kind::ENDED) return "ended before the input";
+
+    std::size_t end = input.find('\n', start);
+    if (end == std::string_view::npos) end = input.size();
+    const std::string_view line = input.substr(start, end - start);
+    if (!same(answer, interpret_answer(line))) return "a line read wrongly";
+    const std::string padded = " \t" + std::string(line) + "\u3000\r";
+    if (!same(answer, interpret_answer(padded))) {
+      return "white space around a line changed it";
+    }
+    if (answer.kind == Answer::Kind::UNREADABLE) return "";
+    start = end == input.size() ? end : end + 1;
+  }
+  return "";
+}
+
+}  // namespace fishbowl::testing

@@ -1,0 +1,97 @@
+// The real game at a pseudo-terminal, as a person plays it.
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace fishbowl::testing {
+namespace {
+
+class Terminal {
+ public:
+  explicit Terminal(const char* path) {
+    pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
+    if (pid_ == 0) {
+      execl(path, path, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~Terminal() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  bool started() const { return pid_ > 0 && master_ >= 0; }
+
+  void type(const std::string& keys) {
+    ASSERT_EQ(write(master_, keys.data(), keys.size()),
+              static_cast<ssize_t>(keys.size()));
+  }
+
+  // Returns true once the screen so far shows `text`, or false after ten
+  // seconds or when the program has closed the terminal without it.
+  bool shows(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (screen_.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      pollfd polled{master_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&polled, 1, static_cast<int>(left.count())) <= 0) {
+        return false;
+      }
+      std::array<char, 1024> chunk{};
+      const ssize_t got = read(master_, chunk.data(), chunk.size());
+      if (got <= 0) return false;  // EIO: the program has gone
+      screen_.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+
+  // Waits for the program to end and returns its exit status.
+  int status() {
+    int raw = 0;
+    waitpid(pid_, &raw, 0);
+    pid_ = -1;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int master_ = -1;
+  std::string screen_;
+};
+
+constexpr const char* kPrompt =
+    "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
+
+TEST(Terminal, TakesTypedAnswersAndEndsOnCtrlD) {
+  Terminal terminal(FISHBOWL_PATH);
+  ASSERT_TRUE(terminal.started());
+  ASSERT_TRUE(terminal.shows("Welcome to the Go Fish Game!\r\n"));
+  ASSERT_TRUE(terminal.shows(kPrompt));
+  terminal.type("0\r");  // Enter sends a carriage return
+  ASSERT_TRUE(terminal.shows("Computer does not have Xs. Go fish.\r\n"
+                             "Computer's Turn... \r\n"));
+  ASSERT_TRUE(terminal.shows(std::string("Human's Turn: ")));
+  terminal.type("hello\r");
+  ASSERT_TRUE(terminal.shows("Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\r\n"));
+  terminal.type("\x04");  // Ctrl-D on an empty line: end of input
+  ASSERT_TRUE(terminal.shows("Input ended before the game was over\r\n"));
+  EXPECT_EQ(terminal.status(), 1);
+}
+
+}  // namespace
+}  // namespace fishbowl::testing
