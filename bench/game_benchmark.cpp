@@ -1,0 +1,94 @@
+// What a game costs in-process: the deal, a whole game with scripted
+// answers, and a single turn, all writing to a stream that discards.
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "game.hpp"
+
+namespace fishbowl {
+namespace {
+
+// Formats everything and keeps nothing, so that the figures include the
+// cost of writing the dialogue but not of storing it.
+class Discard : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    return count;
+  }
+};
+
+// Asks for every rank in turn, then goes on asking.  A game ends long
+// before the lines do.
+std::string scripted_answers() {
+  std::string answers;
+  for (int round = 0; round < 100; ++round) {
+    for (int rank = 1; rank <= 13; ++rank) answers += std::to_string(rank) + '\n';
+  }
+  return answers;
+}
+
+void BM_Deal(benchmark::State& state) {
+  std::istringstream in;
+  Discard discard;
+  std::ostream out(&discard);
+  Random random(1);
+  for (auto _ : state) {
+    Game game(Console{in, out}, random);
+    benchmark::DoNotOptimize(game.deck().size());
+  }
+}
+BENCHMARK(BM_Deal);
+
+void BM_WholeGame(benchmark::State& state) {
+  const std::string answers = scripted_answers();
+  Discard discard;
+  std::ostream out(&discard);
+  std::uint64_t seed = 0;
+  std::int64_t turns = 0;
+  for (auto _ : state) {
+    std::istringstream in(answers);
+    Random random(++seed);
+    Game game(Console{in, out}, random);
+    game.play();
+    // Each turn of the person took one line.
+    turns += std::count(answers.begin(), answers.begin() + in.tellg(), '\n');
+  }
+  state.counters["person's turns"] = benchmark::Counter(
+      static_cast<double>(turns), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeGame);
+
+// One turn of the person, who always goes fishing: a fresh game is dealt,
+// untimed, whenever the deck runs out.
+void BM_HumanTurn(benchmark::State& state) {
+  std::string answers;
+  for (int i = 0; i < 38; ++i) answers += "0\n";
+  Discard discard;
+  std::ostream out(&discard);
+  Random random(1);
+  std::istringstream in;
+  std::optional<Game> game;
+  for (auto _ : state) {
+    if (!game || game->deck().empty()) {
+      state.PauseTiming();
+      in.clear();
+      in.str(answers);
+      game.emplace(Console{in, out}, random);
+      state.ResumeTiming();
+    }
+    game->human_turn();
+  }
+}
+BENCHMARK(BM_HumanTurn);
+
+}  // namespace
+}  // namespace fishbowl
+
+BENCHMARK_MAIN();
