@@ -1,5 +1,6 @@
 #include "game.hpp"
 
+#include <iostream>
 #include <utility>
 #include <vector>
 

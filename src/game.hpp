@@ -2,7 +2,8 @@
 #define FISHBOWL_GAME_HPP_
 
 #include <cstdint>
-#include <iostream>
+#include <istream>
+#include <ostream>
 #include <stdexcept>
 #include <string_view>
 
