@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iostream>
 
 #include "game.hpp"
@@ -27,6 +28,12 @@ constexpr int kUnreadableInput = 101;
     out.flush();
     std::cerr << "String wrong: " << unreadable.what() << '\n';
     return kUnreadableInput;
+  } catch (const std::exception& error) {
+    // Nothing else is expected (no entropy from the system, no memory for
+    // an endless line), but it ends the program with a message, not abort.
+    out.flush();
+    std::cerr << "fishbowl: " << error.what() << '\n';
+    return EXIT_FAILURE;
   }
 }
 
