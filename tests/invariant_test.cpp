@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "card_text.hpp"
+#include "expected_report.hpp"
 #include "game.hpp"
 
 namespace fishbowl {
@@ -95,14 +96,8 @@ TEST(WholeGames, KeepEveryCardAndEndWithAFairReport) {
     expect_every_card_in_one_place(game);
     if (::testing::Test::HasFatalFailure()) return;
     game.play();
-    const std::uint32_t human = game.human_score();
-    const std::uint32_t computer = game.computer_score();
-    std::string winner = human > computer   ? "Human Wins with a score of: " + std::to_string(human)
-                         : human < computer ? "Computer Wins with a score of: " + std::to_string(computer)
-                                            : "It's a tie!";
-    ASSERT_EQ(out.str(), "Game Over.\nHuman Score: " + std::to_string(human) +
-                             "\nComputer Score: " + std::to_string(computer) +
-                             "\n" + winner + "\n");
+    ASSERT_EQ(out.str(), testing::expected_report(game.human_score(),
+                                                  game.computer_score()));
   }
 }
 

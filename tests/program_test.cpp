@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "child.hpp"
+#include "expected_report.hpp"
 
 namespace fishbowl::testing {
 namespace {
@@ -62,15 +63,7 @@ TEST(Program, PlaysAWholeGameToTheReport) {
                         "Game Over.\nHuman Score: %d\nComputer Score: %d\n",
                         &human, &computer),
             2);
-  const std::string winner =
-      human > computer   ? "Human Wins with a score of: " + std::to_string(human)
-      : human < computer ? "Computer Wins with a score of: " +
-                               std::to_string(computer)
-                         : "It's a tie!";
-  EXPECT_EQ(outcome.out.substr(at),
-            "Game Over.\nHuman Score: " + std::to_string(human) +
-                "\nComputer Score: " + std::to_string(computer) + "\n" +
-                winner + "\n");
+  EXPECT_EQ(outcome.out.substr(at), expected_report(human, computer));
   EXPECT_LE(human + computer, 13);
 }
 
