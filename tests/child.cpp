@@ -139,10 +139,15 @@ Outcome Child::finish(std::chrono::milliseconds limit) {
   waitpid(pid_, &raw, 0);
   pid_ = -1;
   Outcome outcome;
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  outcome.status = exit_status(raw);
   outcome.out = std::move(out_);
   outcome.err = std::move(err_);
   return outcome;
+}
+
+int exit_status(int wait_status) {
+  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
+                                : 128 + WTERMSIG(wait_status);
 }
 
 Outcome run(const std::string& path, std::string_view input) {

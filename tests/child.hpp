@@ -57,6 +57,10 @@ class Child {
   std::string err_;
 };
 
+// Returns the exit status in a waitpid() status, or 128 + the signal that
+// ended the process, as a shell reports it.
+int exit_status(int wait_status);
+
 // Returns the outcome of running `path` with `input` as its whole input.
 Outcome run(const std::string& path, std::string_view input);
 

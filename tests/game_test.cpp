@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "card_text.hpp"
+#include "dialogue.hpp"
 #include "game.hpp"
 
 namespace fishbowl {
 namespace {
 
 using testing::cards;
+using testing::kHint;
+using testing::kPrompt;
 using testing::text;
-
-constexpr const char* kPrompt =
-    "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
 
 // Returns a deck whose deal gives `human` and `computer` (seven cards each)
 // and leaves `stock`, named from the top down.
@@ -151,11 +151,9 @@ TEST(HumanTurn, PromptsAgainUntilAnAnswerAsksForARank) {
   Table table("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS",
               "\n   \nseven\n\xF0\x9F\x90\x9F\n7\n8\n");
   table.game.human_turn();
-  const std::string hint =
-      "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\n";
   EXPECT_EQ(table.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" +
-                                 std::string(kPrompt) + kPrompt + kPrompt +
-                                 hint + kPrompt + hint + kPrompt +
+                                 kPrompt + kPrompt + kPrompt + kHint +
+                                 kPrompt + kHint + kPrompt +
                                  "Computer has 7s.\n");
   // One ask only: the next answer waits for the next turn.
   EXPECT_EQ(table.game.deck().size(), 1U);

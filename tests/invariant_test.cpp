@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "card_text.hpp"
-#include "expected_report.hpp"
+#include "dialogue.hpp"
 #include "game.hpp"
 
 namespace fishbowl {

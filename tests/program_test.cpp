@@ -8,19 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "child.hpp"
-#include "expected_report.hpp"
+#include "dialogue.hpp"
 
 namespace fishbowl::testing {
 namespace {
 
 const std::string kGame = FISHBOWL_PATH;
 const std::string kBanner = FISHBOWL_BANNER_PATH;
-const std::string kGreeting =
-    "Welcome to the Go Fish Game!\n"
-    "----------------------------\n"
-    "Working game\n";
-const std::string kPrompt =
-    "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
 
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t found = 0;

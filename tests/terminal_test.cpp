@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "child.hpp"
+#include "dialogue.hpp"
+
 namespace fishbowl::testing {
 namespace {
 
@@ -65,7 +68,7 @@ class Terminal {
     int raw = 0;
     waitpid(pid_, &raw, 0);
     pid_ = -1;
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return exit_status(raw);
   }
 
  private:
@@ -73,9 +76,6 @@ class Terminal {
   int master_ = -1;
   std::string screen_;
 };
-
-constexpr const char* kPrompt =
-    "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
 
 TEST(Terminal, TakesTypedAnswersAndEndsOnCtrlD) {
   Terminal terminal(FISHBOWL_PATH);

@@ -1,12 +1,26 @@
-#ifndef FISHBOWL_TESTS_EXPECTED_REPORT_HPP_
-#define FISHBOWL_TESTS_EXPECTED_REPORT_HPP_
+#ifndef FISHBOWL_TESTS_DIALOGUE_HPP_
+#define FISHBOWL_TESTS_DIALOGUE_HPP_
+
+// The game's fixed texts as the tests expect them, written out apart from
+// the game's own code.
 
 #include <string>
 
 namespace fishbowl::testing {
 
+inline const std::string kGreeting =
+    "Welcome to the Go Fish Game!\n"
+    "----------------------------\n"
+    "Working game\n";
+
+inline const std::string kPrompt =
+    "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
+
+inline const std::string kHint =
+    "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\n";
+
 // Returns the end-of-game report that the scores `human` and `computer`
-// call for, written out independently of the game's own code.
+// call for.
 inline std::string expected_report(long human, long computer) {
   const std::string winner =
       human > computer   ? "Human Wins with a score of: " + std::to_string(human)
@@ -20,4 +34,4 @@ inline std::string expected_report(long human, long computer) {
 
 }  // namespace fishbowl::testing
 
-#endif  // FISHBOWL_TESTS_EXPECTED_REPORT_HPP_
+#endif  // FISHBOWL_TESTS_DIALOGUE_HPP_
