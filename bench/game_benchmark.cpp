@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <streambuf>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "answer.hpp"
 #include "game.hpp"
+#include "input.hpp"
 
 namespace fishbowl {
 namespace {
@@ -35,7 +36,7 @@ std::string scripted_answers() {
 }
 
 void BM_Deal(benchmark::State& state) {
-  std::istringstream in;
+  Input in(string_source(""));
   Discard discard;
   std::ostream out(&discard);
   Random random(1);
@@ -53,12 +54,13 @@ void BM_WholeGame(benchmark::State& state) {
   std::uint64_t seed = 0;
   std::int64_t turns = 0;
   for (auto _ : state) {
-    std::istringstream in(answers);
+    Input in(string_source(answers));
     Random random(++seed);
     Game game(Console{in, out}, random);
     game.play();
     // Each turn of the person took one line.
-    turns += std::count(answers.begin(), answers.begin() + in.tellg(), '\n');
+    turns += std::count(answers.begin(), answers.end(), '\n') -
+             std::count(in.peek().begin(), in.peek().end(), '\n');
   }
   state.counters["person's turns"] = benchmark::Counter(
       static_cast<double>(turns), benchmark::Counter::kAvgIterations);
@@ -73,20 +75,38 @@ void BM_HumanTurn(benchmark::State& state) {
   Discard discard;
   std::ostream out(&discard);
   Random random(1);
-  std::istringstream in;
+  std::optional<Input> in;
   std::optional<Game> game;
   for (auto _ : state) {
     if (!game || game->deck().empty()) {
       state.PauseTiming();
-      in.clear();
-      in.str(answers);
-      game.emplace(Console{in, out}, random);
+      game.reset();
+      in.emplace(string_source(answers));
+      game.emplace(Console{*in, out}, random);
       state.ResumeTiming();
     }
     game->human_turn();
   }
 }
 BENCHMARK(BM_HumanTurn);
+
+// Reads one answer line of 10 MB of letters, which asks for no rank, as the
+// person's input arrives in blocks.
+void BM_LongAnswerLine(benchmark::State& state) {
+  const std::string line = std::string(10'000'000, 'x') + '\n';
+  for (auto _ : state) {
+    // Hands out the line without copying it first, as a pipe would.
+    Input in([&line, next = std::size_t{0}](std::span<char> block) mutable {
+      const std::size_t count = line.copy(block.data(), block.size(), next);
+      next += count;
+      return count;
+    });
+    benchmark::DoNotOptimize(read_answer(in).kind);
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(line.size()));
+}
+BENCHMARK(BM_LongAnswerLine);
 
 }  // namespace
 }  // namespace fishbowl

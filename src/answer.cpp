@@ -1,61 +1,12 @@
 #include "answer.hpp"
 
 #include <algorithm>
-#include <optional>
+#include <cstring>
+#include <system_error>
 
 namespace fishbowl {
 
 namespace {
-
-// Returns the code points of `text`, or nothing when it is not well-formed
-// UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no
-// truncated sequence and no stray continuation byte.
-std::optional<std::u32string> decode_utf8(std::string_view text) {
-  std::u32string decoded;
-  decoded.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      decoded.push_back(lead);
-      ++i;
-      continue;
-    }
-    // The allowed range of the second byte depends on the lead byte; that
-    // is what keeps out overlong forms, surrogates and values past U+10FFFF.
-    std::size_t length = 0;
-    char32_t code_point = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code_point = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code_point = lead & 0x0FU;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code_point = lead & 0x07U;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return std::nullopt;
-    }
-    if (text.size() - i < length) return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if (next < low || next > high) return std::nullopt;
-      low = 0x80;
-      high = 0xBF;
-      code_point = (code_point << 6U) | (next & 0x3FU);
-    }
-    decoded.push_back(code_point);
-    i += length;
-  }
-  return decoded;
-}
 
 // The characters Unicode gives the White_Space property.
 bool is_white_space(char32_t c) {
@@ -64,80 +15,267 @@ bool is_white_space(char32_t c) {
          c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-std::u32string_view trim(std::u32string_view text) {
-  while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// Returns the rank that an optional sign and one or more ASCII digits name,
-// or nothing when `text` is not of that form.
-std::optional<Rank> rank_of_number(std::u32string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == U'+' || text.front() == U'-')) {
-    negative = text.front() == U'-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || !std::ranges::all_of(text, is_ascii_digit)) {
-    return std::nullopt;
-  }
-  // Past 32 bits every number is out of range alike, so the value stops
-  // growing there instead of overflowing.
-  constexpr std::int64_t kBeyond32Bits = std::int64_t{1} << 32;
-  std::int64_t value = 0;
-  for (const char32_t digit : text) {
-    value = std::min(value * 10 + (digit - U'0'), kBeyond32Bits);
-  }
-  if (negative) value = -value;
-  if (value < INT32_MIN || value > INT32_MAX) return Rank::None;
-  return number_to_rank(static_cast<std::int32_t>(value));
-}
-
-std::optional<Rank> rank_of_letter(std::u32string_view text) {
-  if (text.size() != 1) return std::nullopt;
-  switch (text.front()) {
+Rank rank_of_letter(char32_t c) {
+  switch (c) {
     case U'A': case U'a': return Rank::ACE;
     case U'J': case U'j': return Rank::JACK;
     case U'Q': case U'q': return Rank::QUEEN;
     case U'K': case U'k': return Rank::KING;
-    default: return std::nullopt;
+    default: return Rank::None;
   }
 }
 
-Answer make(Answer::Kind kind, Rank rank = Rank::None) {
-  return Answer{kind, rank, {}};
-}
+// Sorts one line into an Answer as its bytes go past: a UTF-8 decoder
+// feeding a small machine over code points that knows how far the trimmed
+// text still looks like a number or a letter.  Its state has a fixed size,
+// so a line of any length costs the same memory.
+class LineClassifier {
+ public:
+  // Takes the next bytes of the line.
+  // Requires: `bytes` holds no line break.
+  void feed(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size() && !malformed_) {
+      i = skip_unchanging(bytes, i);
+      if (i < bytes.size()) take_byte(static_cast<unsigned char>(bytes[i++]));
+    }
+  }
 
-Answer unreadable(std::string error) {
-  return Answer{Answer::Kind::UNREADABLE, Rank::None, std::move(error)};
-}
+  bool malformed() const { return malformed_; }
+
+  // Returns what the line fed so far asks for.
+  Answer finish() const {
+    if (malformed_ || pending_ != 0) {
+      return Answer{Answer::Kind::UNREADABLE, Rank::None,
+                    "stream did not contain valid UTF-8"};
+    }
+    switch (shape_) {
+      case Shape::BLANK:
+        return Answer{Answer::Kind::BLANK, Rank::None, {}};
+      case Shape::DIGITS:
+        return Answer{Answer::Kind::ASK, rank_of_number(), {}};
+      case Shape::RANK:
+      case Shape::RANK_THEN_SPACE:
+        return Answer{Answer::Kind::ASK, rank_, {}};
+      case Shape::SIGN:
+      case Shape::TEXT:
+        break;
+    }
+    return Answer{Answer::Kind::NOT_A_RANK, Rank::None, {}};
+  }
+
+ private:
+  // How the trimmed text looks so far.
+  enum class Shape : std::uint8_t {
+    BLANK,            // white space only, or nothing
+    SIGN,             // a plus or minus sign
+    DIGITS,           // an optional sign and one or more ASCII digits
+    RANK,             // one of the letters that name a rank
+    RANK_THEN_SPACE,  // a number or letter, then white space
+    TEXT,             // anything else: not a rank, whatever follows
+  };
+
+  // Returns the first place from `i` on whose byte could change the state.
+  // The runs that leave it as it is (ASCII in text that is no rank, digits
+  // past 32 bits, ASCII blanks around the answer) are the bulk of any long
+  // line, and are skipped eight bytes at a time.
+  std::size_t skip_unchanging(std::string_view bytes, std::size_t i) const {
+    if (pending_ != 0) return i;
+    switch (shape_) {
+      case Shape::TEXT:
+        return skip_run(bytes, i, all_ascii, is_ascii);
+      case Shape::DIGITS:
+        if (magnitude_ < kBeyond32Bits) return i;
+        return skip_run(bytes, i, all_digits, is_digit_byte);
+      case Shape::BLANK:
+      case Shape::RANK_THEN_SPACE:
+        return skip_run(bytes, i, all_spaces, is_blank_byte);
+      case Shape::SIGN:
+      case Shape::RANK:
+        break;
+    }
+    return i;
+  }
+
+  // Returns the first place from `i` on that ends a run of bytes for which
+  // `in_run` holds; `all_in_run` tells whether it holds for all eight bytes
+  // of a word.
+  template <typename WordTest, typename ByteTest>
+  static std::size_t skip_run(std::string_view bytes, std::size_t i,
+                              WordTest all_in_run, ByteTest in_run) {
+    while (bytes.size() - i >= sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + i, sizeof word);
+      if (!all_in_run(word)) break;
+      i += sizeof word;
+    }
+    while (i < bytes.size() && in_run(static_cast<unsigned char>(bytes[i]))) {
+      ++i;
+    }
+    return i;
+  }
+
+  static constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+  static constexpr std::uint64_t kEachByte = 0x0101010101010101U;
+
+  static bool is_ascii(unsigned char byte) { return byte < 0x80; }
+  static bool all_ascii(std::uint64_t word) { return (word & kHighBits) == 0; }
+
+  static bool is_digit_byte(unsigned char byte) {
+    return byte >= '0' && byte <= '9';
+  }
+  static bool all_digits(std::uint64_t word) {
+    // Each byte less '0' must be below 10: its high bit clear, and adding
+    // 0x76 to it must not reach 0x80.
+    const std::uint64_t offset = word ^ (kEachByte * '0');
+    return ((offset | (offset + kEachByte * 0x76)) & kHighBits) == 0;
+  }
+
+  static bool is_blank_byte(unsigned char byte) {
+    return is_white_space(byte);
+  }
+  static bool all_spaces(std::uint64_t word) { return word == kEachByte * ' '; }
+
+  // Decodes UTF-8, refusing overlong forms, surrogates, values past
+  // U+10FFFF and stray continuation bytes.  The allowed range of the second
+  // byte depends on the lead byte; that is what keeps those out.
+  void take_byte(unsigned char byte) {
+    if (pending_ == 0) {
+      low_ = 0x80;
+      high_ = 0xBF;
+      if (byte < 0x80) {
+        take_code_point(byte);
+      } else if (byte >= 0xC2 && byte <= 0xDF) {
+        pending_ = 1;
+        code_point_ = byte & 0x1FU;
+      } else if (byte >= 0xE0 && byte <= 0xEF) {
+        pending_ = 2;
+        code_point_ = byte & 0x0FU;
+        if (byte == 0xE0) low_ = 0xA0;
+        if (byte == 0xED) high_ = 0x9F;
+      } else if (byte >= 0xF0 && byte <= 0xF4) {
+        pending_ = 3;
+        code_point_ = byte & 0x07U;
+        if (byte == 0xF0) low_ = 0x90;
+        if (byte == 0xF4) high_ = 0x8F;
+      } else {
+        malformed_ = true;
+      }
+      return;
+    }
+    if (byte < low_ || byte > high_) {
+      malformed_ = true;
+      return;
+    }
+    low_ = 0x80;
+    high_ = 0xBF;
+    code_point_ = (code_point_ << 6U) | (byte & 0x3FU);
+    if (--pending_ == 0) take_code_point(code_point_);
+  }
+
+  void take_code_point(char32_t c) {
+    const bool space = is_white_space(c);
+    switch (shape_) {
+      case Shape::BLANK:
+        if (space) return;
+        if (c == U'+' || c == U'-') {
+          negative_ = c == U'-';
+          shape_ = Shape::SIGN;
+        } else if (is_ascii_digit(c)) {
+          take_digit(c);
+        } else {
+          rank_ = rank_of_letter(c);
+          shape_ = rank_ == Rank::None ? Shape::TEXT : Shape::RANK;
+        }
+        return;
+      case Shape::SIGN:
+        if (is_ascii_digit(c)) {
+          take_digit(c);
+        } else {
+          shape_ = Shape::TEXT;
+        }
+        return;
+      case Shape::DIGITS:
+        if (is_ascii_digit(c)) {
+          take_digit(c);
+        } else if (space) {
+          rank_ = rank_of_number();
+          shape_ = Shape::RANK_THEN_SPACE;
+        } else {
+          shape_ = Shape::TEXT;
+        }
+        return;
+      case Shape::RANK:
+      case Shape::RANK_THEN_SPACE:
+        shape_ = space ? Shape::RANK_THEN_SPACE : Shape::TEXT;
+        return;
+      case Shape::TEXT:
+        return;
+    }
+  }
+
+  void take_digit(char32_t digit) {
+    // Past 32 bits every number is out of range alike, so the value stops
+    // growing there instead of overflowing.
+    magnitude_ = std::min(magnitude_ * 10 + (digit - U'0'), kBeyond32Bits);
+    shape_ = Shape::DIGITS;
+  }
+
+  Rank rank_of_number() const {
+    const std::int64_t value = negative_ ? -magnitude_ : magnitude_;
+    if (value < INT32_MIN || value > INT32_MAX) return Rank::None;
+    return number_to_rank(static_cast<std::int32_t>(value));
+  }
+
+  static constexpr std::int64_t kBeyond32Bits = std::int64_t{1} << 32;
+
+  // The UTF-8 decoder: continuation bytes still expected, the code point
+  // they complete, and the range the next one must fall in.
+  std::uint8_t pending_ = 0;
+  char32_t code_point_ = 0;
+  unsigned char low_ = 0x80;
+  unsigned char high_ = 0xBF;
+  bool malformed_ = false;
+
+  Shape shape_ = Shape::BLANK;
+  bool negative_ = false;
+  std::int64_t magnitude_ = 0;  // of the digits so far, at most 2^32
+  Rank rank_ = Rank::None;      // named by the text, once it is complete
+};
 
 }  // namespace
 
 Answer interpret_answer(std::string_view line) {
-  const std::optional<std::u32string> decoded = decode_utf8(line);
-  if (!decoded) return unreadable("stream did not contain valid UTF-8");
-  const std::u32string_view answer = trim(*decoded);
-  if (answer.empty()) return make(Answer::Kind::BLANK);
-  std::optional<Rank> rank = rank_of_number(answer);
-  if (!rank) rank = rank_of_letter(answer);
-  if (!rank) return make(Answer::Kind::NOT_A_RANK);
-  return make(Answer::Kind::ASK, *rank);
+  LineClassifier classifier;
+  classifier.feed(line);
+  return classifier.finish();
 }
 
-Answer read_answer(std::istream& in) {
-  std::string rank_enter;
+Answer read_answer(Input& in) {
+  LineClassifier classifier;
+  bool started = false;
   try {
-    if (!std::getline(in, rank_enter)) {
-      if (in.bad()) return unreadable("read error");
-      return make(Answer::Kind::ENDED);
+    for (;;) {
+      const std::string_view bytes = in.peek();
+      if (bytes.empty()) {
+        return started ? classifier.finish()
+                       : Answer{Answer::Kind::ENDED, Rank::None, {}};
+      }
+      started = true;
+      const std::size_t end = bytes.find('\n');
+      classifier.feed(bytes.substr(0, end));
+      if (end != std::string_view::npos) {
+        in.take(end + 1);
+        return classifier.finish();
+      }
+      in.take(bytes.size());
+      if (classifier.malformed()) return classifier.finish();
     }
-  } catch (const std::ios_base::failure& failure) {
-    return unreadable(failure.code().message());
+  } catch (const std::system_error& error) {
+    return Answer{Answer::Kind::UNREADABLE, Rank::None, error.code().message()};
   }
-  return interpret_answer(rank_enter);
 }
 
 }  // namespace fishbowl

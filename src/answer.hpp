@@ -2,11 +2,11 @@
 #define FISHBOWL_ANSWER_HPP_
 
 #include <cstdint>
-#include <istream>
 #include <string>
 #include <string_view>
 
 #include "cards.hpp"
+#include "input.hpp"
 
 namespace fishbowl {
 
@@ -29,13 +29,16 @@ struct Answer {
 // space at either end is ignored.  A rank is asked for by a decimal number
 // (an optional sign and ASCII digits, as number_to_rank reads it; one too
 // large for 32 bits asks for no rank, like any other out-of-range number)
-// or by one of the letters A, J, Q, K in either case.
+// or by one of the letters A, J, Q, K in either case.  Every byte must be
+// well-formed UTF-8.
 Answer interpret_answer(std::string_view line);
 
-// Reads the next line of `in` and returns what it asks for.  A last line
-// without a line break still counts.  A stream that throws
-// std::ios_base::failure on a read error gives that error's description.
-Answer read_answer(std::istream& in);
+// Reads the next line of `in` and returns what it asks for, as
+// interpret_answer() does, while holding only a fixed amount of the line
+// however long it is.  A last line without a line break still counts.  A
+// read error gives the description of its error code.  After an UNREADABLE
+// answer the rest of the line may be left unread.
+Answer read_answer(Input& in);
 
 }  // namespace fishbowl
 

@@ -14,7 +14,7 @@ void print_greeting(std::ostream& out) {
       << "Working game\n";
 }
 
-Game::Game() : Game(Console{std::cin, std::cout}, Random::process()) {}
+Game::Game() : Game(Console{standard_input(), std::cout}, Random::process()) {}
 
 Game::Game(Console console, Random& random)
     : Game(console, random, Deck(random)) {}
@@ -57,9 +57,10 @@ Rank Game::ask_person() {
   std::ostream& out = console_.out;
   for (;;) {
     out << "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
-    // A prompt that cannot be shown is no reason to stop the game; the
-    // program reports a failed output when it ends.
     out.flush();
+    // Answers to a dialogue nobody sees would be typed blind, or, from a
+    // program, swallowed without end.
+    if (!out) throw OutputFailed();
     Answer answer = read_answer(console_.in);
     switch (answer.kind) {
       case Answer::Kind::ASK:

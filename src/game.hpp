@@ -2,12 +2,12 @@
 #define FISHBOWL_GAME_HPP_
 
 #include <cstdint>
-#include <istream>
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
 
 #include "cards.hpp"
+#include "input.hpp"
 #include "player.hpp"
 #include "random.hpp"
 
@@ -15,7 +15,7 @@ namespace fishbowl {
 
 // Where the game reads the person's answers and writes its dialogue.
 struct Console {
-  std::istream& in;
+  Input& in;
   std::ostream& out;
 };
 
@@ -23,6 +23,13 @@ struct Console {
 class InputEnded : public std::runtime_error {
  public:
   InputEnded() : std::runtime_error("Input ended before the game was over") {}
+};
+
+// Thrown by a turn that finds the dialogue can no longer be written, before
+// it waits for an answer that the person could not have been asked for.
+class OutputFailed : public std::runtime_error {
+ public:
+  OutputFailed() : std::runtime_error("the dialogue cannot be written") {}
 };
 
 // Thrown by a turn when the person's line cannot be read: a read error, or
@@ -39,8 +46,8 @@ void print_greeting(std::ostream& out);
 // the deck, both hands and both scores.
 class Game {
  public:
-  // Returns a freshly dealt game on the standard streams, shuffled by the
-  // process's generator.
+  // Creates a freshly dealt game on standard input and std::cout, shuffled
+  // by the process's generator.
   Game();
 
   // Returns a freshly dealt game on `console`, shuffled by `random`, which
@@ -54,13 +61,14 @@ class Game {
 
   // Plays cycles of a person's turn and a computer's turn while the deck
   // holds a card, then writes the end-of-game report.
-  // Throws InputEnded or UnreadableInput, as human_turn does.
+  // Throws what human_turn throws.
   void play();
 
   // The person's turn: shows the hand, reads answers until one asks for a
   // rank, and takes that rank from the computer or else draws a card.
-  // Throws InputEnded at the end of input and UnreadableInput when the
-  // line cannot be read; the game is then unchanged.
+  // Throws InputEnded at the end of input, UnreadableInput when the line
+  // cannot be read, and OutputFailed when the dialogue can no longer be
+  // written; the game is then unchanged.
   // Requires: the deck is not empty.
   void human_turn();
 

@@ -4,56 +4,105 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
+#include <span>
+#include <string_view>
 
 #include "game.hpp"
+#include "input.hpp"
 #include "output.hpp"
 
 namespace {
 
-// The status after "String wrong"; EXIT_FAILURE covers every other stop.
+// The status after "String wrong", and after a misused command line;
+// EXIT_FAILURE covers every other stop.
 constexpr int kUnreadableInput = 101;
+constexpr int kUsageError = 2;
+
+constexpr std::string_view kUsage = "Usage: fishbowl [--help | --version]\n";
+
+constexpr std::string_view kDescription =
+    "Play the card game Go Fish against the computer.  On your turn you see\n"
+    "your hand and ask for a rank by typing 2-10, A/1, J/11, Q/12 or K/13;\n"
+    "the computer hands over every card of that rank, or you go fish.  Four\n"
+    "cards of one rank make a set worth a point, and when the deck runs out\n"
+    "the higher score wins.  The game reads its answers from standard input\n"
+    "and ends early when the input does; see fishbowl(6).\n";
+
+// Answers the command line: --help or --version.  Returns the exit status.
+// Requires: `args` is not empty.
+int answer_arguments(std::span<char* const> args, std::ostream& out) {
+  const std::string_view first = args.front();
+  if (args.size() == 1 && first == "--help") {
+    out << kUsage << '\n' << kDescription;
+    return EXIT_SUCCESS;
+  }
+  if (args.size() == 1 && first == "--version") {
+    out << "fishbowl " << FISHBOWL_VERSION << '\n';
+    return EXIT_SUCCESS;
+  }
+  const bool known = first == "--help" || first == "--version";
+  std::cerr << "fishbowl: unexpected argument '" << args[known ? 1 : 0]
+            << "'\n"
+            << kUsage;
+  return kUsageError;
+}
+
+// Writes a line break so that the message that follows on standard error
+// starts a line of its own where both streams share a terminal.
+void end_the_line(std::ostream& out) { out << '\n' << std::flush; }
 
 // Plays one game on standard input and `out`, and returns the exit status.
 [[maybe_unused]] int play_game(std::ostream& out) {
   try {
-    fishbowl::Game game(fishbowl::Console{std::cin, out},
+    fishbowl::Game game(fishbowl::Console{fishbowl::standard_input(), out},
                         fishbowl::Random::process());
     game.play();
     return EXIT_SUCCESS;
   } catch (const fishbowl::InputEnded& ended) {
-    out << '\n' << std::flush;
+    end_the_line(out);
     std::cerr << ended.what() << '\n';
     return EXIT_FAILURE;
   } catch (const fishbowl::UnreadableInput& unreadable) {
-    out.flush();
+    end_the_line(out);
     std::cerr << "String wrong: " << unreadable.what() << '\n';
     return kUnreadableInput;
+  } catch (const fishbowl::OutputFailed&) {
+    return EXIT_FAILURE;  // main says why
+  } catch (const std::bad_alloc&) {
+    out.flush();
+    std::cerr << "fishbowl: out of memory\n";
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
-    // Nothing else is expected (no entropy from the system, no memory for
-    // an endless line), but it ends the program with a message, not abort.
+    // Nothing else is expected but the system's refusal to give entropy;
+    // whatever it is, it ends the program with a message, not abort.
     out.flush();
     std::cerr << "fishbowl: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
 }
 
+// Runs the program on the command line's arguments after the program name,
+// writing the dialogue to `out`, and returns the exit status.
+int run(std::span<char* const> args, std::ostream& out) {
+  if (!args.empty()) return answer_arguments(args, out);
+  fishbowl::print_greeting(out);
+#ifdef FISHBOWL_BANNER_ONLY
+  return EXIT_SUCCESS;
+#else
+  return play_game(out);
+#endif
+}
+
 }  // namespace
 
-int main() {
-  // Standard input is read through std::cin alone, so it need not stay in
-  // step with C stdio; a read error then arrives as an exception that says
-  // what went wrong.
-  std::ios::sync_with_stdio(false);
-  std::cin.exceptions(std::ios::badbit);
+int main(int argc, char* argv[]) {
   fishbowl::FdOutput output(STDOUT_FILENO);
   std::ostream out(&output);
-  std::cin.tie(&out);
-
-  fishbowl::print_greeting(out);
-  int status = EXIT_SUCCESS;
-#ifndef FISHBOWL_BANNER_ONLY
-  status = play_game(out);
-#endif
+  const int status =
+      run(std::span<char* const>(argv, static_cast<std::size_t>(argc))
+              .subspan(argc > 0 ? 1 : 0),
+          out);
   // A dialogue that went nowhere is no success, whatever the game did.
   out.flush();
   if (output.error() != 0) {

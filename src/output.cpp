@@ -1,9 +1,9 @@
 #include "output.hpp"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstddef>
+
+#include "descriptor.hpp"
 
 namespace fishbowl {
 
@@ -20,10 +20,11 @@ int FdOutput::sync() { return drain() ? 0 : -1; }
 bool FdOutput::drain() {
   const char* next = pbase();
   while (error_ == 0 && next < pptr()) {
-    const ssize_t wrote = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
+    const ssize_t wrote =
+        patient_write(fd_, next, static_cast<std::size_t>(pptr() - next));
     if (wrote >= 0) {
       next += wrote;
-    } else if (errno != EINTR) {
+    } else {
       error_ = errno;
     }
   }

@@ -1,8 +1,9 @@
 #include "answer_properties.hpp"
 
-#include <sstream>
+#include <algorithm>
 
 #include "answer.hpp"
+#include "input.hpp"
 
 namespace fishbowl::testing {
 
@@ -39,7 +40,16 @@ bool same(const Answer& a, const Answer& b) {
 }  // namespace
 
 std::string check_answers(std::string_view input) {
-  std::istringstream in{std::string(input)};
+  // Blocks of one to seven bytes, so that lines and UTF-8 sequences are
+  // split at every possible place across the fuzzer's inputs.
+  Input in([input, next = std::size_t{0}](std::span<char> block) mutable {
+    const std::size_t count =
+        std::min({block.size(), input.size() - next, 1 + next % 7});
+    std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(next), count,
+                block.begin());
+    next += count;
+    return count;
+  });
   std::size_t start = 0;  // where the line being read begins in `input`
   while (start <= input.size()) {
     const Answer answer = read_answer(in);

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -108,7 +108,7 @@ TEST(InterpretAnswer, EveryKindOfLine) {
 }
 
 TEST(ReadAnswer, TakesLineByLineUntilTheInputEnds) {
-  std::istringstream in("7\n\nq\r\n  \xE2\x80\x83" "12");
+  Input in(string_source("7\n\nq\r\n  \xE2\x80\x83" "12"));
   EXPECT_EQ(read_answer(in).rank, Rank::SEVEN);
   EXPECT_EQ(read_answer(in).kind, Kind::BLANK);
   EXPECT_EQ(read_answer(in).rank, Rank::QUEEN);
@@ -118,29 +118,63 @@ TEST(ReadAnswer, TakesLineByLineUntilTheInputEnds) {
   EXPECT_EQ(read_answer(in).kind, Kind::ENDED);
   EXPECT_EQ(read_answer(in).kind, Kind::ENDED);
 
-  std::istringstream nothing;
+  Input nothing(string_source(""));
   EXPECT_EQ(read_answer(nothing).kind, Kind::ENDED);
 }
 
-// A stream buffer whose every read fails, as a read from a directory does.
-class FailingBuf : public std::streambuf {
- protected:
-  int_type underflow() override {
-    throw std::ios_base::failure(
-        "read failed", std::make_error_code(std::errc::is_a_directory));
+// Returns a source that gives `bytes` one at a time, then ends.
+Input::Source trickle(std::string bytes) {
+  return [bytes = std::move(bytes), next = std::size_t{0}](
+             std::span<char> block) mutable {
+    if (next == bytes.size()) return std::size_t{0};
+    block[0] = bytes[next++];
+    return std::size_t{1};
+  };
+}
+
+// Lines far longer than a block, and lines cut into single bytes, read as
+// the same lines whole: the reader keeps its place across every boundary.
+TEST(ReadAnswer, LinesOfAnyLengthAcrossAnyBlocks) {
+  const std::size_t kLong = 3 * Input::kBlockSize + 5;
+  const std::string lines[] = {
+      std::string(kLong, '7'),                          // too large: no rank
+      std::string(kLong, ' ') + "7" + std::string(kLong, '\t'),
+      std::string(kLong, 'x'),
+      std::string(kLong, '0') + "12",
+      "-" + std::string(kLong, '0') + "3",
+      std::string(kLong, 'x') + "\xFF",
+      "\u3000\U0001F41F 7",
+      "\u3000" "7\u2029",
+  };
+  const Answer expected[] = {
+      {Kind::ASK, Rank::None, {}},   {Kind::ASK, Rank::SEVEN, {}},
+      {Kind::NOT_A_RANK, Rank::None, {}}, {Kind::ASK, Rank::QUEEN, {}},
+      {Kind::ASK, Rank::None, {}},
+      {Kind::UNREADABLE, Rank::None, "stream did not contain valid UTF-8"},
+      {Kind::NOT_A_RANK, Rank::None, {}}, {Kind::ASK, Rank::SEVEN, {}},
+  };
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    const std::string input = lines[i] + "\n8\n";
+    for (bool by_byte : {false, true}) {
+      Input in(by_byte ? trickle(input) : string_source(input));
+      const Answer answer = read_answer(in);
+      EXPECT_EQ(answer.kind, expected[i].kind) << i;
+      EXPECT_EQ(answer.rank, expected[i].rank) << i;
+      EXPECT_EQ(answer.error, expected[i].error) << i;
+      if (answer.kind != Kind::UNREADABLE) {
+        EXPECT_EQ(read_answer(in).rank, Rank::EIGHT) << i;
+      }
+    }
   }
-};
+}
 
 TEST(ReadAnswer, ReportsAReadErrorWithItsDescription) {
-  FailingBuf buffer;
-  std::istream throwing(&buffer);
-  throwing.exceptions(std::ios::badbit);
-  const Answer answer = read_answer(throwing);
+  Input in([](std::span<char>) -> std::size_t {
+    throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+  });
+  const Answer answer = read_answer(in);
   EXPECT_EQ(answer.kind, Kind::UNREADABLE);
-  EXPECT_EQ(answer.error, std::make_error_code(std::errc::is_a_directory).message());
-
-  std::istream quiet(&buffer);  // the failure only marks the stream bad
-  EXPECT_EQ(read_answer(quiet).kind, Kind::UNREADABLE);
+  EXPECT_EQ(answer.error, "Is a directory");
 }
 
 // The fuzzer's seeds, and every input that ever broke it, replayed through

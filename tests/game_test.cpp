@@ -46,18 +46,18 @@ struct Table {
   Table(std::string_view human, std::string_view computer,
         std::string_view stock, const std::string& answers = "",
         std::uint64_t seed = 1)
-      : in(answers),
+      : in(string_source(answers)),
         random(seed),
         game(Console{in, out}, random, stacked(human, computer, stock)) {}
 
-  std::istringstream in;
+  Input in;
   std::ostringstream out;
   Random random;
   Game game;
 };
 
 TEST(Deal, SevenCardsEachFromTheTopThePersonFirst) {
-  std::istringstream in;
+  Input in(string_source(""));
   std::ostringstream out;
   Random random(1);
   const Game game(Console{in, out}, random, Deck(new_deck_order()));
@@ -73,7 +73,7 @@ TEST(Deal, SevenCardsEachFromTheTopThePersonFirst) {
 }
 
 TEST(Deal, ShuffledDeckDealsFourteenDistinctCards) {
-  std::istringstream in;
+  Input in(string_source(""));
   std::ostringstream out;
   Random random(99);
   const Game game(Console{in, out}, random);
@@ -157,9 +157,7 @@ TEST(HumanTurn, PromptsAgainUntilAnAnswerAsksForARank) {
                                  "Computer has 7s.\n");
   // One ask only: the next answer waits for the next turn.
   EXPECT_EQ(table.game.deck().size(), 1U);
-  std::string rest;
-  std::getline(table.in, rest);
-  EXPECT_EQ(rest, "8");
+  EXPECT_EQ(table.in.peek(), "8\n");
 }
 
 TEST(HumanTurn, StopsWithoutAMoveWhenNoAnswerCanBeRead) {
@@ -224,7 +222,7 @@ TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
   table.game.play();
   EXPECT_EQ(table.out.str(),
             "Game Over.\nHuman Score: 0\nComputer Score: 0\nIt's a tie!\n");
-  EXPECT_EQ(table.in.tellg(), 0);  // no turn, so nothing read
+  EXPECT_EQ(table.in.peek(), "7\n");  // no turn, so nothing read
 }
 
 TEST(Play, TheHigherScoreWins) {

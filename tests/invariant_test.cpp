@@ -1,9 +1,10 @@
 // Thousands of whole games with random answers, checked at the start of
 // every cycle for what must always hold.
 
+#include <algorithm>
 #include <array>
 #include <sstream>
-#include <streambuf>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,29 +17,22 @@
 namespace fishbowl {
 namespace {
 
-// An endless input of random answers: mostly real ranks, as numbers and as
-// letters, but also out-of-range numbers, blank lines and garbage.
-class RandomAnswers : public std::streambuf {
- public:
-  explicit RandomAnswers(std::uint64_t seed) : random_(seed) {}
-
- protected:
-  int_type underflow() override {
+// Returns an endless source of random answers: mostly real ranks, as
+// numbers and as letters, but also out-of-range numbers, blank lines and
+// garbage.
+Input::Source random_answers(std::uint64_t seed) {
+  return [random = Random(seed)](std::span<char> block) mutable {
     static constexpr std::array<std::string_view, 26> kAnswers{
         "1\n",  "2\n",  "3\n",  "4\n",   "5\n",    "6\n",     "7\n",
         "8\n",  "9\n",  "10\n", "11\n",  "12\n",   "13\n",    "a\n",
         "J\n",  "q\n",  "K\n",  " 7 \n", "0\n",    "14\n",    "-3\n",
         "\n",   "  \n", "seven\n", "99999999999\n", "\u3000" "9\r\n"};
-    const auto pick = random_.uniform(0, kAnswers.size() - 1);
-    line_ = kAnswers[static_cast<std::size_t>(pick)];
-    setg(line_.data(), line_.data(), line_.data() + line_.size());
-    return traits_type::to_int_type(line_.front());
-  }
-
- private:
-  Random random_;
-  std::string line_;
-};
+    const auto pick = random.uniform(0, kAnswers.size() - 1);
+    const std::string_view line = kAnswers[static_cast<std::size_t>(pick)];
+    return static_cast<std::size_t>(
+        line.copy(block.data(), std::min(line.size(), block.size())));
+  };
+}
 
 // Checks that each of the 52 cards is in exactly one place: a hand, the
 // deck, or one of the sets the scores count, four cards to a point.
@@ -78,8 +72,7 @@ TEST(WholeGames, KeepEveryCardAndEndWithAFairReport) {
   constexpr int kMostCycles = 2000;
   for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    RandomAnswers answers(seed);
-    std::istream in(&answers);
+    Input in(random_answers(seed));
     std::ostringstream out;
     Random random(seed);
     Game game(Console{in, out}, random);

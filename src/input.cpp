@@ -1,0 +1,56 @@
+#include "input.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "descriptor.hpp"
+
+namespace fishbowl {
+
+Input::Input(Source source)
+    : source_(std::move(source)), block_(kBlockSize) {}
+
+std::string_view Input::peek() {
+  if (next_ == end_) {
+    next_ = 0;
+    end_ = source_(std::span<char>(block_));
+    assert(end_ <= block_.size() && "a source filled more than its block");
+  }
+  return {block_.data() + next_, end_ - next_};
+}
+
+void Input::take(std::size_t count) {
+  assert(count <= end_ - next_ && "took more than was read");
+  next_ += count;
+}
+
+Input::Source fd_source(int fd) {
+  return [fd](std::span<char> block) {
+    const ssize_t got = patient_read(fd, block.data(), block.size());
+    if (got < 0) throw std::system_error(errno, std::generic_category());
+    return static_cast<std::size_t>(got);
+  };
+}
+
+Input& standard_input() {
+  static Input input(fd_source(STDIN_FILENO));
+  return input;
+}
+
+Input::Source string_source(std::string bytes) {
+  return [bytes = std::move(bytes), next = std::size_t{0}](
+             std::span<char> block) mutable {
+    const std::size_t count = std::min(block.size(), bytes.size() - next);
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(next), count,
+                block.begin());
+    next += count;
+    return count;
+  };
+}
+
+}  // namespace fishbowl
