@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <system_error>
@@ -9,6 +6,7 @@
 
 #include "answer.hpp"
 #include "answer_properties.hpp"
+#include "replay.hpp"
 
 namespace fishbowl {
 namespace {
@@ -180,17 +178,10 @@ TEST(ReadAnswer, ReportsAReadErrorWithItsDescription) {
 // The fuzzer's seeds, and every input that ever broke it, replayed through
 // the fuzzer's own checks.
 TEST(ReadAnswer, KeepsItsRulesOnTheFuzzInputs) {
-  std::size_t replayed = 0;
-  for (const char* folder : {"corpus", "regressions"}) {
-    const auto path = std::filesystem::path(FISHBOWL_FUZZ_DIR) / folder;
-    if (!std::filesystem::exists(path)) continue;
-    for (const auto& entry : std::filesystem::directory_iterator(path)) {
-      std::ifstream file(entry.path(), std::ios::binary);
-      const std::string input{std::istreambuf_iterator<char>(file), {}};
-      EXPECT_EQ(testing::check_answers(input), "") << entry.path();
-      ++replayed;
-    }
-  }
+  const std::size_t replayed = testing::replay_fuzz_inputs(
+      {"corpus", "regressions"}, [](const auto& path, const std::string& input) {
+        EXPECT_EQ(testing::check_answers(input), "") << path;
+      });
   EXPECT_GT(replayed, 0U);
 }
 

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
@@ -32,10 +34,14 @@ void close_fd(int& fd) {
   fd = -1;
 }
 
+void set_nonblocking(int fd) {
+  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
 // Appends what `fd` has to `target`, closing it at its end.
 void drain(int& fd, short revents, std::string& target) {
   if (fd < 0 || (revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
-  std::array<char, 4096> buffer{};
+  std::array<char, 65536> buffer{};
   const ssize_t got = read(fd, buffer.data(), buffer.size());
   if (got > 0) {
     target.append(buffer.data(), static_cast<std::size_t>(got));
@@ -44,29 +50,52 @@ void drain(int& fd, short revents, std::string& target) {
   }
 }
 
+std::chrono::milliseconds until(Clock::time_point deadline) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                               Clock::now());
+}
+
 }  // namespace
 
-Child::Child(const std::string& path, int stdin_fd, int stdout_fd) {
+Child::Child(const std::string& path, const Launch& launch) {
   // A child that stops reading must not kill the test with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
   std::array<int, 2> in{-1, -1};
   std::array<int, 2> out{-1, -1};
-  if (stdin_fd < 0) in = make_pipe();
-  if (stdout_fd < 0) out = make_pipe();
+  if (launch.stdin_fd < 0) in = make_pipe();
+  if (launch.stdout_fd < 0) out = make_pipe();
   const std::array<int, 2> err = make_pipe();
+  const int child_in = launch.stdin_fd < 0 ? in[0] : launch.stdin_fd;
+  const int child_out = launch.stdout_fd < 0 ? out[1] : launch.stdout_fd;
+  if (launch.nonblocking_stdin) set_nonblocking(child_in);
+  if (launch.nonblocking_stdout) set_nonblocking(child_out);
+  std::vector<char*> argv{const_cast<char*>(path.c_str())};
+  for (const std::string& arg : launch.args) {
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  }
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) fail("fork");
   if (pid_ == 0) {
-    dup2(stdin_fd < 0 ? in[0] : stdin_fd, STDIN_FILENO);
-    dup2(stdout_fd < 0 ? out[1] : stdout_fd, STDOUT_FILENO);
+    dup2(child_in, STDIN_FILENO);
+    dup2(child_out, STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
-    signal(SIGPIPE, SIG_DFL);
-    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    execv(path.c_str(), argv);
+    signal(SIGPIPE, launch.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    if (!launch.preload.empty()) {
+      setenv("LD_PRELOAD", launch.preload.c_str(), 1);
+      // AddressSanitizer insists on coming first, unless told otherwise.
+      const char* asan = getenv("ASAN_OPTIONS");
+      const std::string options =
+          std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
+      setenv("ASAN_OPTIONS", options.c_str(), 1);
+    }
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
   in_ = in[1];
-  if (in_ >= 0) fcntl(in_, F_SETFL, O_NONBLOCK);
+  // This side never blocks, so that a child busy writing cannot stall a
+  // test that is writing to it.
+  set_nonblocking(in_);
   out_fd_ = out[0];
   err_fd_ = err[0];
   for (int end : {in[0], out[1], err[1]}) close_fd(end);
@@ -83,13 +112,13 @@ Child::~Child() {
 }
 
 void Child::write(std::string_view bytes) {
-  while (!bytes.empty()) {
+  while (!bytes.empty() && in_ >= 0) {
     const ssize_t wrote = ::write(in_, bytes.data(), bytes.size());
     if (wrote >= 0) {
       bytes.remove_prefix(static_cast<std::size_t>(wrote));
     } else if (errno == EAGAIN) {
-      // The child is busy writing; read its output so that it can go on.
-      collect(std::chrono::milliseconds(10));
+      // The pipe is full: read the child's output until there is room.
+      collect(std::chrono::milliseconds(1000), true);
     } else if (errno == EPIPE) {
       return;  // it stopped reading, as a program may
     } else if (errno != EINTR) {
@@ -100,9 +129,13 @@ void Child::write(std::string_view bytes) {
 
 void Child::close_input() { close_fd(in_); }
 
-bool Child::collect(std::chrono::milliseconds limit) {
-  if (out_fd_ < 0 && err_fd_ < 0) return false;
-  std::array<pollfd, 2> fds{{{out_fd_, POLLIN, 0}, {err_fd_, POLLIN, 0}}};
+void Child::close_output() { close_fd(out_fd_); }
+
+bool Child::collect(std::chrono::milliseconds limit, bool want_input_room) {
+  if (out_fd_ < 0 && err_fd_ < 0 && !want_input_room) return false;
+  std::array<pollfd, 3> fds{{{out_fd_, POLLIN, 0},
+                             {err_fd_, POLLIN, 0},
+                             {want_input_room ? in_ : -1, POLLOUT, 0}}};
   if (poll(fds.data(), fds.size(), static_cast<int>(limit.count())) < 0 &&
       errno != EINTR) {
     fail("poll");
@@ -116,9 +149,7 @@ bool Child::wait_for_output(std::string_view text,
                             std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   while (out_.find(text) == std::string::npos) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - Clock::now());
-    if (left.count() <= 0 || !collect(left)) return false;
+    if (until(deadline).count() <= 0 || !collect(until(deadline))) return false;
   }
   return true;
 }
@@ -127,21 +158,21 @@ Outcome Child::finish(std::chrono::milliseconds limit) {
   close_input();
   const auto deadline = Clock::now() + limit;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - Clock::now());
-    if (left.count() <= 0) {
+    if (until(deadline).count() <= 0) {
       kill(pid_, SIGKILL);
       break;
     }
-    if (!collect(left)) break;
+    if (!collect(until(deadline))) break;
   }
   int raw = 0;
-  waitpid(pid_, &raw, 0);
+  rusage usage{};
+  wait4(pid_, &raw, 0, &usage);
   pid_ = -1;
   Outcome outcome;
   outcome.status = exit_status(raw);
   outcome.out = std::move(out_);
   outcome.err = std::move(err_);
+  outcome.peak_kib = usage.ru_maxrss;
   return outcome;
 }
 
@@ -150,8 +181,9 @@ int exit_status(int wait_status) {
                                 : 128 + WTERMSIG(wait_status);
 }
 
-Outcome run(const std::string& path, std::string_view input) {
-  Child child(path);
+Outcome run(const std::string& path, std::string_view input,
+            const Launch& launch) {
+  Child child(path, launch);
   child.write(input);
   return child.finish();
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fishbowl::testing {
 
@@ -16,24 +17,39 @@ struct Outcome {
   int status = -1;  // the exit status, or 128 + the signal that ended it
   std::string out;
   std::string err;
+  long peak_kib = 0;  // the child's peak resident memory
 };
 
+// How the child is started.  By default its standard input and output are
+// pipes from and to this process, blocking on its side, and it starts
+// with SIGPIPE at its default action.
+struct Launch {
+  std::vector<std::string> args{};  // after the program's name
+  int stdin_fd = -1;              // used instead of the input pipe
+  int stdout_fd = -1;             // used instead of the output pipe
+  bool nonblocking_stdin = false;
+  bool nonblocking_stdout = false;
+  bool ignore_sigpipe = false;  // as a parent that ignores it leaves it
+  std::string preload{};        // a library for LD_PRELOAD
+};
+
+// A running child.  Not copyable: it owns the process and the pipes.
 class Child {
  public:
-  // Starts `path` with no arguments.  Its
-  // standard input is a pipe from this process unless `stdin_fd` is given,
-  // and likewise its standard output unless `stdout_fd` is given.
-  explicit Child(const std::string& path, int stdin_fd = -1,
-                 int stdout_fd = -1);
+  // Starts `path` as `launch` says.
+  explicit Child(const std::string& path, const Launch& launch = {});
   ~Child();
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
 
-  // Writes `bytes` to the child's input.
+  // Writes `bytes` to the child's input, reading its output meanwhile.
   void write(std::string_view bytes);
 
   // Closes the child's input, so that it reads end of input.
   void close_input();
+
+  // Closes this end of the child's output, as a reader that goes away.
+  void close_output();
 
   // Returns true once the output so far contains `text`, or false after
   // `limit` without it.
@@ -45,9 +61,9 @@ class Child {
 
  private:
   // Moves whatever the child has written into out_ and err_, waiting at
-  // most `limit` for something to arrive.  Returns false when both pipes
-  // are closed.
-  bool collect(std::chrono::milliseconds limit);
+  // most `limit` for something to arrive, or for room in its input when
+  // `want_input_room`.  Returns false when both outputs are closed.
+  bool collect(std::chrono::milliseconds limit, bool want_input_room = false);
 
   pid_t pid_ = -1;
   int in_ = -1;
@@ -62,7 +78,8 @@ class Child {
 int exit_status(int wait_status);
 
 // Returns the outcome of running `path` with `input` as its whole input.
-Outcome run(const std::string& path, std::string_view input);
+Outcome run(const std::string& path, std::string_view input,
+            const Launch& launch = {});
 
 }  // namespace fishbowl::testing
 

@@ -4,6 +4,8 @@
 // The game's fixed texts as the tests expect them, written out apart from
 // the game's own code.
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fishbowl::testing {
@@ -19,17 +21,15 @@ inline const std::string kPrompt =
 inline const std::string kHint =
     "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\n";
 
-// Returns the end-of-game report that the scores `human` and `computer`
-// call for.
-inline std::string expected_report(long human, long computer) {
-  const std::string winner =
-      human > computer   ? "Human Wins with a score of: " + std::to_string(human)
-      : human < computer ? "Computer Wins with a score of: " +
-                               std::to_string(computer)
-                         : "It's a tie!";
-  return "Game Over.\nHuman Score: " + std::to_string(human) +
-         "\nComputer Score: " + std::to_string(computer) + "\n" + winner +
-         "\n";
+// Returns answers that always go fishing, enough for the longest such
+// game: every cycle then takes at least one card from the 38 left after
+// the deal.  One file holds them for the tests, the benchmark and CI.
+inline const std::string& fishing_answers() {
+  static const std::string answers = [] {
+    std::ifstream file(FISHBOWL_FISHING_ANSWERS);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }();
+  return answers;
 }
 
 }  // namespace fishbowl::testing

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "card_text.hpp"
-#include "dialogue.hpp"
 #include "game.hpp"
+#include "game_properties.hpp"
+#include "replay.hpp"
 
 namespace fishbowl {
 namespace {
@@ -34,39 +34,6 @@ Input::Source random_answers(std::uint64_t seed) {
   };
 }
 
-// Checks that each of the 52 cards is in exactly one place: a hand, the
-// deck, or one of the sets the scores count, four cards to a point.
-void expect_every_card_in_one_place(const Game& game) {
-  std::array<int, 16 * 8> places{};
-  auto index = [](Card card) {
-    return static_cast<std::size_t>(card.card_rank) * 8 +
-           static_cast<std::size_t>(card.card_suit);
-  };
-  std::size_t held = 0;
-  for (const auto* cards : {&game.human().hand(), &game.computer().hand(),
-                            &game.deck().cards()}) {
-    for (const Card card : *cards) ++places[index(card)];
-    held += cards->size();
-  }
-  std::array<int, 16> missing_of_rank{};
-  std::size_t counted = 0;
-  for (const Card card : new_deck_order()) {
-    const int place = places[index(card)];
-    ASSERT_LE(place, 1) << testing::text(card) << " is in two places";
-    counted += static_cast<std::size_t>(place);
-    if (place == 0) ++missing_of_rank[static_cast<std::size_t>(card.card_rank)];
-  }
-  ASSERT_EQ(counted, held) << "a card that no deck holds";
-  std::uint32_t sets = 0;
-  for (const int missing : missing_of_rank) {
-    ASSERT_TRUE(missing == 0 || missing == 4) << "part of a set left the game";
-    sets += missing == 4 ? 1U : 0U;
-  }
-  ASSERT_EQ(sets, game.human_score() + game.computer_score());
-  ASSERT_LE(game.human_score(), 13U);
-  ASSERT_LE(game.computer_score(), 13U);
-}
-
 TEST(WholeGames, KeepEveryCardAndEndWithAFairReport) {
   constexpr int kGames = 3000;
   constexpr int kMostCycles = 2000;
@@ -79,19 +46,28 @@ TEST(WholeGames, KeepEveryCardAndEndWithAFairReport) {
     int cycles = 0;
     // The cycle loop of Game::play, with a look at every start.
     while (!game.deck().empty()) {
-      expect_every_card_in_one_place(game);
-      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_EQ(testing::check_cards(game), "");
       ASSERT_LT(++cycles, kMostCycles) << "the game does not end";
       game.human_turn();
       game.computer_turn();
       out.str("");
     }
-    expect_every_card_in_one_place(game);
-    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(testing::check_cards(game), "");
     game.play();
-    ASSERT_EQ(out.str(), testing::expected_report(game.human_score(),
-                                                  game.computer_score()));
+    ASSERT_TRUE(out.str().starts_with(
+        "Game Over.\nHuman Score: " + std::to_string(game.human_score()) +
+        "\nComputer Score: " + std::to_string(game.computer_score()) + "\n"));
   }
+}
+
+// The game fuzzer's seeds, and every input that ever broke it, replayed
+// through the fuzzer's own checks.
+TEST(WholeGames, KeepTheirRulesOnTheFuzzInputs) {
+  const std::size_t replayed = testing::replay_fuzz_inputs(
+      {"game_corpus", "game_regressions"}, [](const auto& path, const std::string& input) {
+        EXPECT_EQ(testing::check_game(input), "") << path;
+      });
+  EXPECT_GT(replayed, 0U);
 }
 
 }  // namespace

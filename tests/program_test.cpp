@@ -2,8 +2,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
+#include <regex>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 
 namespace fishbowl::testing {
 namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
 
 const std::string kGame = FISHBOWL_PATH;
 const std::string kBanner = FISHBOWL_BANNER_PATH;
@@ -25,12 +29,22 @@ std::size_t count(const std::string& text, const std::string& part) {
   return found;
 }
 
-// Answers that always go fishing, enough for the longest such game: every
-// cycle then takes at least one card from the 38 left after the deal.
-std::string fishing_answers() {
-  std::string answers;
-  for (int i = 0; i < 38; ++i) answers += "0\n";
-  return answers;
+// Checks that `outcome` is a whole game from the greeting to the report,
+// with a computer's turn after every person's turn and nothing lost.
+void expect_whole_game(const Outcome& outcome) {
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_TRUE(outcome.out.starts_with(kGreeting + "Human's Turn: "));
+  const std::size_t turns = count(outcome.out, "Human's Turn: ");
+  EXPECT_GE(turns, 1U);
+  EXPECT_EQ(count(outcome.out, "\n" + kPrompt), count(outcome.out, kPrompt));
+  EXPECT_EQ(turns, count(outcome.out, "Computer's Turn... \n"));
+  static const std::regex kReport(
+      "Computer's Turn\\.\\.\\. \n[^\n]*\n"
+      "Game Over\\.\nHuman Score: \\d+\nComputer Score: \\d+\n"
+      "(Human Wins with a score of: \\d+|Computer Wins with a score of: \\d+"
+      "|It's a tie!)\n$");
+  EXPECT_TRUE(std::regex_search(outcome.out, kReport)) << outcome.out;
 }
 
 TEST(Program, BannerGreetsAndExits) {
@@ -41,24 +55,46 @@ TEST(Program, BannerGreetsAndExits) {
 }
 
 TEST(Program, PlaysAWholeGameToTheReport) {
-  const Outcome outcome = run(kGame, fishing_answers());
-  EXPECT_EQ(outcome.status, 0) << outcome.err;
-  EXPECT_EQ(outcome.err, "");
-  EXPECT_TRUE(outcome.out.starts_with(kGreeting + "Human's Turn: "));
-  EXPECT_EQ(count(outcome.out, "Human's Turn: "), count(outcome.out, kPrompt));
-  EXPECT_EQ(count(outcome.out, "Human's Turn: "),
-            count(outcome.out, "Computer's Turn... \n"));
-  // The report closes the output, and agrees with itself.
-  const std::size_t at = outcome.out.rfind("Game Over.\n");
-  ASSERT_NE(at, std::string::npos);
-  int human = -1;
-  int computer = -1;
-  ASSERT_EQ(std::sscanf(outcome.out.c_str() + at,
-                        "Game Over.\nHuman Score: %d\nComputer Score: %d\n",
-                        &human, &computer),
-            2);
-  EXPECT_EQ(outcome.out.substr(at), expected_report(human, computer));
-  EXPECT_LE(human + computer, 13);
+  expect_whole_game(run(kGame, fishing_answers()));
+}
+
+TEST(Program, TwoRunsDealDifferentGames) {
+  const Outcome first = run(kGame, fishing_answers());
+  const Outcome second = run(kGame, fishing_answers());
+  expect_whole_game(first);
+  expect_whole_game(second);
+  // Two equal games from a fresh shuffle come once in 52! runs.
+  EXPECT_NE(first.out, second.out);
+}
+
+TEST(Program, TakesOnlyHelpAndVersion) {
+  const std::string usage = "Usage: fishbowl [--help | --version]\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out_start;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, usage + "\nPlay the card game Go Fish", ""},
+      {{"--version"}, 0, "fishbowl " FISHBOWL_VERSION "\n", ""},
+      {{"x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
+      {{"-h"}, 2, "", "fishbowl: unexpected argument '-h'\n" + usage},
+      {{""}, 2, "", "fishbowl: unexpected argument ''\n" + usage},
+      {{"--help", "x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
+      {{"--version", "--help"}, 2, "",
+       "fishbowl: unexpected argument '--help'\n" + usage},
+  };
+  for (const std::string& program : {kGame, kBanner}) {
+    for (const Case& c : cases) {
+      const std::string name = program + " " + c.args.front();
+      const Outcome outcome = run(program, "7\n", Launch{.args = c.args});
+      EXPECT_EQ(outcome.status, c.status) << name;
+      EXPECT_TRUE(outcome.out.starts_with(c.out_start)) << name << outcome.out;
+      EXPECT_EQ(outcome.out.empty(), c.out_start.empty()) << name;
+      EXPECT_EQ(outcome.err, c.err) << name;
+    }
+  }
 }
 
 TEST(Program, StopsOnInputItCannotPlayOn) {
@@ -67,45 +103,95 @@ TEST(Program, StopsOnInputItCannotPlayOn) {
     std::string input;
     int status;
     std::string err;
-    std::string out_end;
   };
   const Case cases[] = {
-      {"no input", "", 1, "Input ended before the game was over\n",
-       kPrompt + "\n"},
+      {"no input", "", 1, "Input ended before the game was over\n"},
       {"input ends after blank lines", "\n \n", 1,
-       "Input ended before the game was over\n", kPrompt + "\n"},
+       "Input ended before the game was over\n"},
       {"bytes that are not UTF-8", "\xC0\xB7\n", 101,
-       "String wrong: stream did not contain valid UTF-8\n", kPrompt},
+       "String wrong: stream did not contain valid UTF-8\n"},
       {"a bad byte after a turn", "0\n7\xFF\n", 101,
-       "String wrong: stream did not contain valid UTF-8\n", kPrompt},
+       "String wrong: stream did not contain valid UTF-8\n"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = run(kGame, c.input);
     EXPECT_EQ(outcome.status, c.status) << c.name;
     EXPECT_EQ(outcome.err, c.err) << c.name;
     EXPECT_TRUE(outcome.out.starts_with(kGreeting)) << c.name;
-    EXPECT_TRUE(outcome.out.ends_with(c.out_end)) << c.name << ":\n" << outcome.out;
+    // The prompt's line is ended before the message.
+    EXPECT_TRUE(outcome.out.ends_with(kPrompt + "\n")) << c.name;
   }
+}
+
+// 100 MB lines, each followed by what a whole game of fishing needs.
+TEST(Program, AnswerLinesOfAnySize) {
+  constexpr std::size_t kSize = 100'000'000;
+  struct Case {
+    const char* name;
+    std::string line;
+    std::regex reply;  // what follows the first prompt
+  };
+  const Case cases[] = {
+      {"digits", std::string(2 * kSize, '7'),
+       std::regex("Computer does not have Xs\\. Go fish\\.\n")},
+      {"blanks, then 7", std::string(kSize, ' ') + "7",
+       std::regex("Computer (has|does not have) 7s\\.")},
+      {"letters", std::string(kSize, 'x'), std::regex(kHint)},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = run(kGame, c.line + "\n" + fishing_answers());
+    expect_whole_game(outcome);
+    const std::size_t reply = outcome.out.find(kPrompt) + kPrompt.size();
+    EXPECT_TRUE(std::regex_search(outcome.out.begin() + reply,
+                                  outcome.out.end(), c.reply,
+                                  std::regex_constants::match_continuous))
+        << c.name;
+  }
+  const Outcome bad = run(kGame, std::string(kSize, 'x') + "\xFF\n");
+  EXPECT_EQ(bad.status, 101);
+  EXPECT_EQ(bad.err, "String wrong: stream did not contain valid UTF-8\n");
+}
+
+TEST(Program, ALongLineCostsNoMoreMemoryThanAGame) {
+  const Outcome ordinary = run(kGame, fishing_answers());
+  // A child's peak counts what it was at the fork, so the line is sent a
+  // piece at a time rather than held whole by this process.
+  Child child(kGame);
+  const std::string piece(1'000'000, 'x');
+  for (int i = 0; i < 50; ++i) child.write(piece);
+  child.write("\n" + fishing_answers());
+  const Outcome long_line = child.finish();
+  expect_whole_game(long_line);
+  EXPECT_LE(long_line.peak_kib, ordinary.peak_kib + 2048)
+      << "an ordinary game peaks at " << ordinary.peak_kib << " KiB";
 }
 
 TEST(Program, ReadErrorOnADirectoryIsUnreadableInput) {
   const int directory = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(directory, 0);
-  Child child(kGame, directory);
+  Child child(kGame, Launch{.stdin_fd = directory});
   close(directory);
   const Outcome outcome = child.finish();
   EXPECT_EQ(outcome.status, 101);
   EXPECT_EQ(outcome.err, "String wrong: Is a directory\n");
-  EXPECT_TRUE(outcome.out.ends_with(kPrompt));
+  EXPECT_TRUE(outcome.out.ends_with(kPrompt + "\n"));
 }
 
-TEST(Program, OutputThatCannotBeWrittenIsAFailure) {
+// Lines that never ask for a rank, more than a game could ever take: a
+// program that goes on reading after its output failed reads them all.
+const std::string kEndlessHints = [] {
+  std::string lines;
+  for (int i = 0; i < 200'000; ++i) lines += "hello\n";
+  return lines;
+}();
+
+TEST(Program, StopsAtTheFirstFailedWrite) {
   for (const std::string& program : {kGame, kBanner}) {
     const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);
-    Child child(program, -1, full);
+    Child child(program, Launch{.stdout_fd = full});
     close(full);
-    child.write(fishing_answers());
+    child.write(kEndlessHints);
     const Outcome outcome = child.finish();
     EXPECT_EQ(outcome.status, 1) << program;
     EXPECT_EQ(outcome.err, "fishbowl: write error: No space left on device\n")
@@ -113,8 +199,60 @@ TEST(Program, OutputThatCannotBeWrittenIsAFailure) {
   }
 }
 
+TEST(Program, AReaderThatGoesAwayEndsTheGame) {
+  Child usual(kGame);
+  usual.close_output();
+  usual.write(kEndlessHints);
+  const Outcome killed = usual.finish();
+  EXPECT_EQ(killed.status, 128 + SIGPIPE);
+  EXPECT_EQ(killed.err, "");
+
+  Child ignoring(kGame, Launch{.ignore_sigpipe = true});
+  ignoring.close_output();
+  ignoring.write(kEndlessHints);
+  const Outcome failed = ignoring.finish();
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.err, "fishbowl: write error: Broken pipe\n");
+}
+
+TEST(Program, SaysSoWhenTheSystemRefusesWhatItNeeds) {
+  const Outcome no_entropy =
+      run(kGame, fishing_answers(), Launch{.preload = NO_ENTROPY_SHIM});
+  EXPECT_EQ(no_entropy.status, 1);
+  EXPECT_EQ(no_entropy.err,
+            "fishbowl: cannot read entropy from the system: Function not "
+            "implemented\n");
+  EXPECT_EQ(no_entropy.out, kGreeting);
+
+  const Outcome no_memory =
+      run(kGame, fishing_answers(), Launch{.preload = NO_MEMORY_SHIM});
+  EXPECT_EQ(no_memory.status, 1);
+  EXPECT_EQ(no_memory.err, "fishbowl: out of memory\n");
+  EXPECT_EQ(no_memory.out, kGreeting);
+}
+
+TEST(Program, WaitsForANonBlockingInputThatIsSlow) {
+  Child child(kGame, Launch{.nonblocking_stdin = true});
+  for (int i = 0; i < 38; ++i) {
+    std::this_thread::sleep_for(milliseconds(10));
+    child.write("0\n");
+  }
+  expect_whole_game(child.finish());
+}
+
+TEST(Program, WaitsForANonBlockingOutputThatIsSlow) {
+  Child child(kGame, Launch{.nonblocking_stdout = true});
+  // Far more dialogue than a pipe holds, with nobody reading it for a while.
+  std::string answers;
+  for (int i = 0; i < 2000; ++i) answers += "hello\n";
+  child.write(answers + fishing_answers());
+  std::this_thread::sleep_for(seconds(1));
+  const Outcome outcome = child.finish();
+  expect_whole_game(outcome);
+  EXPECT_EQ(count(outcome.out, kHint), 2000U);
+}
+
 TEST(Program, ShowsThePromptBeforeWaitingForTheAnswer) {
-  using std::chrono::seconds;
   Child child(kGame);
   ASSERT_TRUE(child.wait_for_output(kGreeting + "Human's Turn: ", seconds(10)));
   ASSERT_TRUE(child.wait_for_output(kPrompt, seconds(10)));

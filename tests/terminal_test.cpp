@@ -89,8 +89,23 @@ TEST(Terminal, TakesTypedAnswersAndEndsOnCtrlD) {
   terminal.type("hello\r");
   ASSERT_TRUE(terminal.shows("Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\r\n"));
   terminal.type("\x04");  // Ctrl-D on an empty line: end of input
-  ASSERT_TRUE(terminal.shows("Input ended before the game was over\r\n"));
+  // The prompt's line is ended first, so the message starts a line.
+  ASSERT_TRUE(terminal.shows(kHint.substr(0, kHint.size() - 1) + "\r\n" +
+                             kPrompt +
+                             "\r\nInput ended before the game was over\r\n"));
   EXPECT_EQ(terminal.status(), 1);
+}
+
+TEST(Terminal, BytesThatAreNotUtf8StopOnALineOfTheirOwn) {
+  Terminal terminal(FISHBOWL_PATH);
+  ASSERT_TRUE(terminal.started());
+  ASSERT_TRUE(terminal.shows(kPrompt));
+  terminal.type("\xFF\r");
+  // The terminal echoes the line and its Enter; the game's own line break
+  // follows, and only then the message.
+  ASSERT_TRUE(terminal.shows(
+      kPrompt + "\xFF\r\n\r\nString wrong: stream did not contain valid UTF-8\r\n"));
+  EXPECT_EQ(terminal.status(), 101);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#ifndef FISHBOWL_TESTS_GAME_PROPERTIES_HPP_
+#define FISHBOWL_TESTS_GAME_PROPERTIES_HPP_
+
+#include <string>
+#include <string_view>
+
+#include "game.hpp"
+
+namespace fishbowl::testing {
+
+// Returns a description of the first rule `game` breaks, or an empty
+// string when it keeps them all: each of the 52 cards is in exactly one
+// place (a hand, the deck, or one of the sets the scores count, four cards
+// to a point), and neither score passes 13.
+std::string check_cards(const Game& game);
+
+// Plays a whole game whose generator is seeded by the first eight bytes of
+// `data` (fewer are padded with zeros) and whose person types the rest,
+// checking check_cards() after every turn.  Returns the first broken rule,
+// or an empty string when the game kept them all and ended as a game may:
+// at its end, at the end of input, or on unreadable input.  Shared by the
+// fuzzer and the ordinary tests.
+std::string check_game(std::string_view data);
+
+}  // namespace fishbowl::testing
+
+#endif  // FISHBOWL_TESTS_GAME_PROPERTIES_HPP_
