@@ -101,16 +101,24 @@ class LineClassifier {
 
   // Returns the first place from `i` on that ends a run of bytes for which
   // `in_run` holds; `all_in_run` tells whether it holds for all eight bytes
-  // of a word.
+  // of a word.  Four words at a time go fastest; the end of the run is
+  // then found word by word and byte by byte.
   template <typename WordTest, typename ByteTest>
   static std::size_t skip_run(std::string_view bytes, std::size_t i,
                               WordTest all_in_run, ByteTest in_run) {
-    while (bytes.size() - i >= sizeof(std::uint64_t)) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const auto word_at = [&bytes](std::size_t at) {
       std::uint64_t word = 0;
-      std::memcpy(&word, bytes.data() + i, sizeof word);
-      if (!all_in_run(word)) break;
-      i += sizeof word;
+      std::memcpy(&word, bytes.data() + at, kWord);
+      return word;
+    };
+    while (bytes.size() - i >= 4 * kWord &&
+           all_in_run(word_at(i)) && all_in_run(word_at(i + kWord)) &&
+           all_in_run(word_at(i + 2 * kWord)) &&
+           all_in_run(word_at(i + 3 * kWord))) {
+      i += 4 * kWord;
     }
+    while (bytes.size() - i >= kWord && all_in_run(word_at(i))) i += kWord;
     while (i < bytes.size() && in_run(static_cast<unsigned char>(bytes[i]))) {
       ++i;
     }

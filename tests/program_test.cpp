@@ -1,9 +1,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
-#include <regex>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -39,12 +42,22 @@ void expect_whole_game(const Outcome& outcome) {
   EXPECT_GE(turns, 1U);
   EXPECT_EQ(count(outcome.out, "\n" + kPrompt), count(outcome.out, kPrompt));
   EXPECT_EQ(turns, count(outcome.out, "Computer's Turn... \n"));
-  static const std::regex kReport(
-      "Computer's Turn\\.\\.\\. \n[^\n]*\n"
-      "Game Over\\.\nHuman Score: \\d+\nComputer Score: \\d+\n"
-      "(Human Wins with a score of: \\d+|Computer Wins with a score of: \\d+"
-      "|It's a tie!)\n$");
-  EXPECT_TRUE(std::regex_search(outcome.out, kReport)) << outcome.out;
+  // The report closes the output: both scores, then a winner or a tie.
+  const std::size_t report = outcome.out.rfind("Game Over.\n");
+  ASSERT_NE(report, std::string::npos) << outcome.out;
+  unsigned human = 0;
+  unsigned computer = 0;
+  std::array<char, 64> last{};
+  ASSERT_EQ(std::sscanf(outcome.out.c_str() + report,
+                        "Game Over.\nHuman Score: %u\nComputer Score: %u\n%63[^\n]",
+                        &human, &computer, last.data()),
+            3);
+  const std::string winner = last.data();
+  EXPECT_TRUE(winner.starts_with("Human Wins with a score of: ") ||
+              winner.starts_with("Computer Wins with a score of: ") ||
+              winner == "It's a tie!")
+      << winner;
+  EXPECT_TRUE(outcome.out.ends_with(winner + "\n"));
 }
 
 TEST(Program, BannerGreetsAndExits) {
@@ -129,23 +142,23 @@ TEST(Program, AnswerLinesOfAnySize) {
   struct Case {
     const char* name;
     std::string line;
-    std::regex reply;  // what follows the first prompt
+    std::vector<std::string> replies;  // what may follow the first prompt
   };
   const Case cases[] = {
       {"digits", std::string(2 * kSize, '7'),
-       std::regex("Computer does not have Xs\\. Go fish\\.\n")},
+       {"Computer does not have Xs. Go fish.\n"}},
       {"blanks, then 7", std::string(kSize, ' ') + "7",
-       std::regex("Computer (has|does not have) 7s\\.")},
-      {"letters", std::string(kSize, 'x'), std::regex(kHint)},
+       {"Computer has 7s.\n", "Computer does not have 7s. Go fish.\n"}},
+      {"letters", std::string(kSize, 'x'), {kHint}},
   };
   for (const Case& c : cases) {
     const Outcome outcome = run(kGame, c.line + "\n" + fishing_answers());
     expect_whole_game(outcome);
-    const std::size_t reply = outcome.out.find(kPrompt) + kPrompt.size();
-    EXPECT_TRUE(std::regex_search(outcome.out.begin() + reply,
-                                  outcome.out.end(), c.reply,
-                                  std::regex_constants::match_continuous))
-        << c.name;
+    const std::string_view reply = std::string_view(outcome.out).substr(
+        outcome.out.find(kPrompt) + kPrompt.size());
+    EXPECT_TRUE(std::ranges::any_of(c.replies, [reply](const std::string& r) {
+      return reply.starts_with(r);
+    })) << c.name;
   }
   const Outcome bad = run(kGame, std::string(kSize, 'x') + "\xFF\n");
   EXPECT_EQ(bad.status, 101);
