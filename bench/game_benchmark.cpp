@@ -1,14 +1,15 @@
 // What a game costs in-process: the deal, a whole game with scripted
 // answers, and a single turn, all writing to a stream that discards.
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <optional>
 #include <streambuf>
 #include <string>
 
-#include <benchmark/benchmark.h>
-
 #include "answer.hpp"
+#include "dialogue.hpp"
 #include "game.hpp"
 #include "input.hpp"
 
@@ -30,7 +31,8 @@ class Discard : public std::streambuf {
 std::string scripted_answers() {
   std::string answers;
   for (int round = 0; round < 100; ++round) {
-    for (int rank = 1; rank <= 13; ++rank) answers += std::to_string(rank) + '\n';
+    for (int rank = 1; rank <= 13; ++rank)
+      answers += std::to_string(rank) + '\n';
   }
   return answers;
 }
@@ -70,8 +72,7 @@ BENCHMARK(BM_WholeGame);
 // One turn of the person, who always goes fishing: a fresh game is dealt,
 // untimed, whenever the deck runs out.
 void BM_HumanTurn(benchmark::State& state) {
-  std::string answers;
-  for (int i = 0; i < 38; ++i) answers += "0\n";
+  const std::string& answers = testing::fishing_answers();
   Discard discard;
   std::ostream out(&discard);
   Random random(1);

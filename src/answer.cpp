@@ -19,10 +19,14 @@ bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 Rank rank_of_letter(char32_t c) {
   switch (c) {
-    case U'A': case U'a': return Rank::ACE;
-    case U'J': case U'j': return Rank::JACK;
-    case U'Q': case U'q': return Rank::QUEEN;
-    case U'K': case U'k': return Rank::KING;
+    case U'A':
+    case U'a': return Rank::ACE;
+    case U'J':
+    case U'j': return Rank::JACK;
+    case U'Q':
+    case U'q': return Rank::QUEEN;
+    case U'K':
+    case U'k': return Rank::KING;
     default: return Rank::None;
   }
 }
@@ -30,11 +34,12 @@ Rank rank_of_letter(char32_t c) {
 // Sorts one line into an Answer as its bytes go past: a UTF-8 decoder
 // feeding a small machine over code points that knows how far the trimmed
 // text still looks like a number or a letter.  Its state has a fixed size,
-// so a line of any length costs the same memory.
+// so a line of any length costs the same memory.  Copyable, though one
+// line needs only one.
 class LineClassifier {
  public:
-  // Takes the next bytes of the line.
-  // Requires: `bytes` holds no line break.
+  // Takes the next bytes of the line; a line break among them is white
+  // space like any other.
   void feed(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size() && !malformed_) {
@@ -52,16 +57,13 @@ class LineClassifier {
                     "stream did not contain valid UTF-8"};
     }
     switch (shape_) {
-      case Shape::BLANK:
-        return Answer{Answer::Kind::BLANK, Rank::None, {}};
+      case Shape::BLANK: return Answer{Answer::Kind::BLANK, Rank::None, {}};
       case Shape::DIGITS:
         return Answer{Answer::Kind::ASK, rank_of_number(), {}};
       case Shape::RANK:
-      case Shape::RANK_THEN_SPACE:
-        return Answer{Answer::Kind::ASK, rank_, {}};
+      case Shape::RANK_THEN_SPACE: return Answer{Answer::Kind::ASK, rank_, {}};
       case Shape::SIGN:
-      case Shape::TEXT:
-        break;
+      case Shape::TEXT: break;
     }
     return Answer{Answer::Kind::NOT_A_RANK, Rank::None, {}};
   }
@@ -84,8 +86,7 @@ class LineClassifier {
   std::size_t skip_unchanging(std::string_view bytes, std::size_t i) const {
     if (pending_ != 0) return i;
     switch (shape_) {
-      case Shape::TEXT:
-        return skip_run(bytes, i, all_ascii, is_ascii);
+      case Shape::TEXT: return skip_run(bytes, i, all_ascii, is_ascii);
       case Shape::DIGITS:
         if (magnitude_ < kBeyond32Bits) return i;
         return skip_run(bytes, i, all_digits, is_digit_byte);
@@ -93,8 +94,7 @@ class LineClassifier {
       case Shape::RANK_THEN_SPACE:
         return skip_run(bytes, i, all_spaces, is_blank_byte);
       case Shape::SIGN:
-      case Shape::RANK:
-        break;
+      case Shape::RANK: break;
     }
     return i;
   }
@@ -112,8 +112,8 @@ class LineClassifier {
       std::memcpy(&word, bytes.data() + at, kWord);
       return word;
     };
-    while (bytes.size() - i >= 4 * kWord &&
-           all_in_run(word_at(i)) && all_in_run(word_at(i + kWord)) &&
+    while (bytes.size() - i >= 4 * kWord && all_in_run(word_at(i)) &&
+           all_in_run(word_at(i + kWord)) &&
            all_in_run(word_at(i + 2 * kWord)) &&
            all_in_run(word_at(i + 3 * kWord))) {
       i += 4 * kWord;
@@ -141,9 +141,7 @@ class LineClassifier {
     return ((offset | (offset + kEachByte * 0x76)) & kHighBits) == 0;
   }
 
-  static bool is_blank_byte(unsigned char byte) {
-    return is_white_space(byte);
-  }
+  static bool is_blank_byte(unsigned char byte) { return is_white_space(byte); }
   static bool all_spaces(std::uint64_t word) { return word == kEachByte * ' '; }
 
   // Decodes UTF-8, refusing overlong forms, surrogates, values past
@@ -219,8 +217,7 @@ class LineClassifier {
       case Shape::RANK_THEN_SPACE:
         shape_ = space ? Shape::RANK_THEN_SPACE : Shape::TEXT;
         return;
-      case Shape::TEXT:
-        return;
+      case Shape::TEXT: return;
     }
   }
 

@@ -10,7 +10,7 @@
 
 namespace fishbowl {
 
-// What one line typed at the prompt comes to.
+// What one line typed at the prompt comes to.  A plain value.
 struct Answer {
   enum class Kind : std::uint8_t {
     ASK,         // asks for `rank`; Rank::None for a number outside 1 to 13

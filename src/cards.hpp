@@ -38,6 +38,8 @@ enum class Suit : std::uint8_t {
   CLUBS,
 };
 
+// A plain value, copied freely.  A card of the deck has a rank and a suit
+// other than None.
 struct Card {
   Rank card_rank;
   Suit card_suit;
@@ -64,22 +66,21 @@ std::ostream& operator<<(std::ostream& out, Card card);
 std::vector<Card> new_deck_order();
 
 // The stock the game deals and fishes from.  Its last card is the top.
-// After construction it only shrinks.
+// After construction it only shrinks.  Copyable; a game keeps one.
 class Deck {
  public:
-  // Returns the 52 cards shuffled by the process's generator.
+  // Creates the 52 cards shuffled by the process's generator.
   Deck();
 
-  // Returns the 52 cards shuffled into a uniformly random order by `random`.
+  // Creates the 52 cards shuffled into a uniformly random order by `random`.
   explicit Deck(Random& random);
 
-  // Returns a deck of exactly `card_deck`, in that order, its last card on
+  // Creates a deck of exactly `card_deck`, in that order, its last card on
   // top.  Lets a caller stack the deck.
   explicit Deck(std::vector<Card> card_deck);
 
-  // Removes the top card and returns it.
-  // Requires: the deck is not empty.  A draw from an empty deck throws
-  // std::logic_error rather than invent a card.
+  // Removes the top card and returns it.  On an empty deck it throws
+  // std::logic_error("Card ran out somehow") rather than invent a card.
   Card draw();
 
   bool empty() const { return card_deck_.empty(); }

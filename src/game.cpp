@@ -1,5 +1,6 @@
 #include "game.hpp"
 
+#include <cassert>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -8,19 +9,33 @@
 
 namespace fishbowl {
 
+namespace {
+
+// Writes `message` with the rank's text form in place of its "{}".
+void print(std::ostream& out, std::string_view message, Rank rank) {
+  const std::size_t at = message.find("{}");
+  assert(at != std::string_view::npos &&
+         "a message without a place for the rank");
+  out << message.substr(0, at) << rank << message.substr(at + 2);
+}
+
+}  // namespace
+
 void print_greeting(std::ostream& out) {
   out << "Welcome to the Go Fish Game!\n"
       << "----------------------------\n"
       << "Working game\n";
 }
 
-Game::Game() : Game(Console{standard_input(), std::cout}, Random::process()) {}
+Game::Game()
+    : Game(Console{standard_input(), std::cout}, Random::process(), Deck()) {}
 
 Game::Game(Console console, Random& random)
     : Game(console, random, Deck(random)) {}
 
 Game::Game(Console console, Random& random, Deck deck)
     : full_card_deck_(std::move(deck)), console_(console), random_(random) {
+  assert(full_card_deck_.size() >= 14 && "too few cards to deal");
   std::vector<Card> human_cards_vec;
   std::vector<Card> computer_cards_vec;
   for (std::int32_t card_count = 0; card_count <= 6; ++card_count) {
@@ -42,13 +57,15 @@ void Game::play() {
 }
 
 void Game::human_turn() {
+  assert(!full_card_deck_.empty() && "a turn the person could not fish in");
   std::ostream& out = console_.out;
   out << "Human's Turn: ";
   for (const Card card : human_player_.hand()) out << card << ' ';
   out << '\n';
   const Rank rank_exit = ask_person();
-  if (settle_ask(rank_exit, human_player_, computer_player_, "Computer",
-                 "Go fish.")) {
+  if (settle_ask(rank_exit, human_player_, computer_player_,
+                 "Computer has {}s.\n",
+                 "Computer does not have {}s. Go fish.\n")) {
     ++human_score_;
   }
 }
@@ -63,39 +80,35 @@ Rank Game::ask_person() {
     if (!out) throw OutputFailed();
     Answer answer = read_answer(console_.in);
     switch (answer.kind) {
-      case Answer::Kind::ASK:
-        return answer.rank;
-      case Answer::Kind::BLANK:
-        break;
+      case Answer::Kind::ASK: return answer.rank;
+      case Answer::Kind::BLANK: break;
       case Answer::Kind::NOT_A_RANK:
         out << "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\n";
         break;
-      case Answer::Kind::ENDED:
-        throw InputEnded();
-      case Answer::Kind::UNREADABLE:
-        throw UnreadableInput(answer.error);
+      case Answer::Kind::ENDED: throw InputEnded();
+      case Answer::Kind::UNREADABLE: throw UnreadableInput(answer.error);
     }
   }
 }
 
 void Game::computer_turn() {
-  console_.out << "Computer's Turn... " << '\n';
+  console_.out << "Computer's Turn... \n";
   const std::int32_t rank_pick = random_.uniform(1, 13);
   if (settle_ask(number_to_rank(rank_pick), computer_player_, human_player_,
-                 "Human", "Computer goes fish.")) {
+                 "Human has {}s.\n",
+                 "Human does not have {}s. Computer goes fish.\n")) {
     ++computer_score_;
   }
 }
 
 bool Game::settle_ask(Rank rank, Player& asker, Player& asked,
-                      std::string_view asked_name, std::string_view fish) {
-  std::ostream& out = console_.out;
+                      std::string_view taken, std::string_view fished) {
   std::vector<Card> temp_vec = asked.has_rank(rank);
   if (!temp_vec.empty()) {
-    out << asked_name << " has " << rank << "s.\n";
+    print(console_.out, taken, rank);
     asker.add_cards(std::move(temp_vec));
   } else {
-    out << asked_name << " does not have " << rank << "s. " << fish << '\n';
+    print(console_.out, fished, rank);
     // Only the computer can meet an empty deck here: a cycle that starts
     // with one card loses it to the person's fishing.  It then simply
     // draws nothing.

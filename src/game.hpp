@@ -13,7 +13,8 @@
 
 namespace fishbowl {
 
-// Where the game reads the person's answers and writes its dialogue.
+// Where the game reads the person's answers and writes its dialogue.  A
+// copy refers to the same input and output.
 struct Console {
   Input& in;
   std::ostream& out;
@@ -44,20 +45,31 @@ void print_greeting(std::ostream& out);
 
 // One game of Go Fish between the person at the console and the computer:
 // the deck, both hands and both scores.
+//
+// Invariant: each of the 52 cards is in exactly one place: the deck, one of
+// the hands, or a set of four laid down and counted by one of the scores.
+// So the scores count the sets that have left the game, and neither
+// passes 13.
+//
+// Not copyable: a game is played once, on one console.
 class Game {
  public:
-  // Creates a freshly dealt game on standard input and std::cout, shuffled
-  // by the process's generator.
+  // Creates a freshly dealt game on standard input and std::cout, with a
+  // deck shuffled by the process's generator, which also makes the
+  // computer's picks.
   Game();
 
-  // Returns a freshly dealt game on `console`, shuffled by `random`, which
+  // Creates a freshly dealt game on `console`, shuffled by `random`, which
   // also makes the computer's picks.  Both must outlive the game.
   Game(Console console, Random& random);
 
-  // Returns a game dealt from the top of `deck`, seven cards each, one at a
+  // Creates a game dealt from the top of `deck`, seven cards each, one at a
   // time, the person first.  Lets a caller stack the deck.
   // Requires: the deck holds at least 14 cards.
   Game(Console console, Random& random, Deck deck);
+
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Plays cycles of a person's turn and a computer's turn while the deck
   // holds a card, then writes the end-of-game report.
@@ -76,7 +88,8 @@ class Game {
   // person or else draws a card, if the deck still holds one.
   void computer_turn();
 
-  // Write the two halves of the end-of-game report.
+  // Write the two halves of the end-of-game report: both scores, and the
+  // winner or a tie.
   void print_scores() const;
   void winner() const;
 
@@ -91,12 +104,12 @@ class Game {
   Rank ask_person();
 
   // Settles an ask for `rank` by `asker`: every card of that rank moves from
-  // `asked` to `asker`, or else `asker` draws a card, if the deck has one.
-  // Then `asker` lays down at most one set.  Returns whether it did.
-  // `asked_name` names the asked side in the messages; `fish` ends the line
-  // that says the asker goes fish.
+  // `asked` to `asker`, with the message `taken`, or else `asker` draws a
+  // card, if the deck has one, with the message `fished`.  Each message has
+  // "{}" where the rank's text goes.  Then `asker` lays down at most one
+  // set.  Returns whether it did.
   bool settle_ask(Rank rank, Player& asker, Player& asked,
-                  std::string_view asked_name, std::string_view fish);
+                  std::string_view taken, std::string_view fished);
 
   Deck full_card_deck_;
   Player human_player_;

@@ -12,8 +12,7 @@
 
 namespace fishbowl {
 
-Input::Input(Source source)
-    : source_(std::move(source)), block_(kBlockSize) {}
+Input::Input(Source source) : source_(std::move(source)), block_(kBlockSize) {}
 
 std::string_view Input::peek() {
   if (next_ == end_) {
@@ -43,8 +42,8 @@ Input& standard_input() {
 }
 
 Input::Source string_source(std::string bytes) {
-  return [bytes = std::move(bytes), next = std::size_t{0}](
-             std::span<char> block) mutable {
+  return [bytes = std::move(bytes),
+          next = std::size_t{0}](std::span<char> block) mutable {
     const std::size_t count = std::min(block.size(), bytes.size() - next);
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(next), count,
                 block.begin());

@@ -24,7 +24,7 @@ class Input {
   using Source = std::function<std::size_t(std::span<char> block)>;
 
   // How much one read asks the source for.
-  static constexpr std::size_t kBlockSize = 64 * 1024;
+  static constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 
   // Creates an input that reads from `source`.
   explicit Input(Source source);

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -9,7 +10,6 @@
 #include <string_view>
 
 #include "game.hpp"
-#include "input.hpp"
 #include "output.hpp"
 
 namespace {
@@ -31,80 +31,96 @@ constexpr std::string_view kDescription =
 
 // Answers the command line: --help or --version.  Returns the exit status.
 // Requires: `args` is not empty.
-int answer_arguments(std::span<char* const> args, std::ostream& out) {
+int answer_arguments(std::span<char* const> args) {
+  assert(!args.empty() && "no arguments to answer");
   const std::string_view first = args.front();
   if (args.size() == 1 && first == "--help") {
-    out << kUsage << '\n' << kDescription;
+    std::cout << kUsage << '\n' << kDescription;
     return EXIT_SUCCESS;
   }
   if (args.size() == 1 && first == "--version") {
-    out << "fishbowl " << FISHBOWL_VERSION << '\n';
+    std::cout << "fishbowl " << FISHBOWL_VERSION << '\n';
     return EXIT_SUCCESS;
   }
   const bool known = first == "--help" || first == "--version";
-  std::cerr << "fishbowl: unexpected argument '" << args[known ? 1 : 0]
-            << "'\n"
+  std::cerr << "fishbowl: unexpected argument '" << args[known ? 1 : 0] << "'\n"
             << kUsage;
   return kUsageError;
 }
 
 // Writes a line break so that the message that follows on standard error
 // starts a line of its own where both streams share a terminal.
-void end_the_line(std::ostream& out) { out << '\n' << std::flush; }
+void end_the_line() { std::cout << '\n' << std::flush; }
 
-// Plays one game on standard input and `out`, and returns the exit status.
-[[maybe_unused]] int play_game(std::ostream& out) {
+// Plays one game on standard input and std::cout, and returns the exit
+// status.
+[[maybe_unused]] int play_game() {
   try {
-    fishbowl::Game game(fishbowl::Console{fishbowl::standard_input(), out},
-                        fishbowl::Random::process());
+    fishbowl::Game game;
     game.play();
     return EXIT_SUCCESS;
   } catch (const fishbowl::InputEnded& ended) {
-    end_the_line(out);
+    end_the_line();
     std::cerr << ended.what() << '\n';
     return EXIT_FAILURE;
   } catch (const fishbowl::UnreadableInput& unreadable) {
-    end_the_line(out);
+    end_the_line();
     std::cerr << "String wrong: " << unreadable.what() << '\n';
     return kUnreadableInput;
   } catch (const fishbowl::OutputFailed&) {
     return EXIT_FAILURE;  // main says why
   } catch (const std::bad_alloc&) {
-    out.flush();
+    std::cout.flush();
     std::cerr << "fishbowl: out of memory\n";
     return EXIT_FAILURE;
   } catch (const std::exception& error) {
     // Nothing else is expected but the system's refusal to give entropy;
     // whatever it is, it ends the program with a message, not abort.
-    out.flush();
+    std::cout.flush();
     std::cerr << "fishbowl: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
 }
 
 // Runs the program on the command line's arguments after the program name,
-// writing the dialogue to `out`, and returns the exit status.
-int run(std::span<char* const> args, std::ostream& out) {
-  if (!args.empty()) return answer_arguments(args, out);
-  fishbowl::print_greeting(out);
+// and returns the exit status.
+int run(std::span<char* const> args) {
+  if (!args.empty()) return answer_arguments(args);
+  fishbowl::print_greeting(std::cout);
 #ifdef FISHBOWL_BANNER_ONLY
   return EXIT_SUCCESS;
 #else
-  return play_game(out);
+  return play_game();
 #endif
 }
+
+// Points a stream at another buffer for as long as it lives.  Not
+// copyable: it puts the old buffer back once.
+class Redirect {
+ public:
+  Redirect(std::ostream& stream, std::streambuf* buffer)
+      : stream_(stream), old_(stream.rdbuf(buffer)) {}
+  ~Redirect() { stream_.rdbuf(old_); }
+  Redirect(const Redirect&) = delete;
+  Redirect& operator=(const Redirect&) = delete;
+
+ private:
+  std::ostream& stream_;
+  std::streambuf* old_;
+};
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Everything goes to std::cout, through a buffer that remembers why a
+  // write failed; std::cout gets its own back before the buffer goes.
   fishbowl::FdOutput output(STDOUT_FILENO);
-  std::ostream out(&output);
+  const Redirect redirect(std::cout, &output);
   const int status =
       run(std::span<char* const>(argv, static_cast<std::size_t>(argc))
-              .subspan(argc > 0 ? 1 : 0),
-          out);
+              .subspan(argc > 0 ? 1 : 0));
   // A dialogue that went nowhere is no success, whatever the game did.
-  out.flush();
+  std::cout.flush();
   if (output.error() != 0) {
     std::cerr << "fishbowl: write error: " << std::strerror(output.error())
               << '\n';

@@ -9,7 +9,8 @@ namespace fishbowl {
 // A stream buffer that writes to a file descriptor and remembers why the
 // first write failed, so that a program can still say so when it ends; a
 // std::ostream only knows that something went wrong.  After a failure the
-// buffered text is dropped and further text is refused.
+// buffered text is dropped and further text is refused.  Not copyable: it
+// stands for one descriptor's output.
 class FdOutput : public std::streambuf {
  public:
   explicit FdOutput(int fd) : fd_(fd) { setp(buffer_.begin(), buffer_.end()); }

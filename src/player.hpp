@@ -9,10 +9,10 @@ namespace fishbowl {
 
 // One side of the game, the person or the computer, reduced to its hand.
 // New cards go to the end of the hand, and every operation keeps the order
-// of the cards it leaves in place.
+// of the cards it leaves in place.  Copyable; a game keeps two.
 class Player {
  public:
-  // Returns a player with an empty hand.
+  // Creates a player with an empty hand.
   Player() = default;
 
   // Moves every card of `card_vec`, in order, to the end of the hand.

@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <bit>
+#include <cassert>
 #include <cerrno>
 #include <cstddef>
 #include <system_error>
@@ -45,8 +46,8 @@ Random::Random(const std::array<std::uint64_t, 4>& state) : state_(state) {
 
 Random::Random(std::uint64_t seed)
     : Random(std::array<std::uint64_t, 4>{splitmix64(seed), splitmix64(seed),
-                                          splitmix64(seed),
-                                          splitmix64(seed)}) {}
+                                          splitmix64(seed), splitmix64(seed)}) {
+}
 
 Random& Random::process() {
   static Random generator(entropy_from_os());
@@ -54,11 +55,14 @@ Random& Random::process() {
 }
 
 std::int32_t Random::uniform(std::int32_t low, std::int32_t high) {
+  assert(low <= high && "an empty range");
   const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low) + 1;
-  return static_cast<std::int32_t>(low + static_cast<std::int64_t>(below(span)));
+  return static_cast<std::int32_t>(low +
+                                   static_cast<std::int64_t>(below(span)));
 }
 
 std::uint64_t Random::below(std::uint64_t bound) {
+  assert(bound > 0 && "no number is below 0");
   // Numbers under 2^64 mod bound would make the low results more likely
   // than the high ones; drawing again removes that bias.
   const std::uint64_t threshold = (0 - bound) % bound;

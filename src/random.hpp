@@ -12,14 +12,17 @@ namespace fishbowl {
 // state is as large as the seed taken from the operating system, so every
 // one of the 52! (about 2^226) orders of the deck can come out of a shuffle,
 // which no generator seeded from a single 32-bit number could promise.
+//
+// Copyable: a copy goes on to draw the same numbers as the original.
 class Random {
  public:
-  // Returns a generator that replays the same numbers for the same seed;
+  // Creates a generator that replays the same numbers for the same seed;
   // for tests and benchmarks that must repeat a game exactly.
   explicit Random(std::uint64_t seed);
 
   // Returns the generator shared by the whole process, seeded from the
-  // operating system's entropy the first time it is asked for.
+  // operating system's entropy the first time it is asked for.  Throws
+  // std::system_error when the system gives no entropy.
   static Random& process();
 
   // Returns a number drawn uniformly from low to high inclusive.

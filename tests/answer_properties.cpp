@@ -28,7 +28,8 @@ std::string check_one(const Answer& answer) {
       if (answer.rank != Rank::None) return "a rank without an ask";
       return answer.error.empty() ? "" : "an error without a failure";
     case Answer::Kind::UNREADABLE:
-      return answer.error == kNotUtf8 ? "" : "unexpected error: " + answer.error;
+      return answer.error == kNotUtf8 ? ""
+                                      : "unexpected error: " + answer.error;
   }
   return "an outcome of no known kind";
 }

@@ -11,7 +11,8 @@ namespace fishbowl::testing {
 // empty string when it kept them all: every outcome is an ask for a real
 // rank (or none), a request to ask again, end of input or the UTF-8
 // failure; each answer takes exactly one line, however the input is split
-// into blocks; white space around a line changes nothing.  Shared by the fuzzer and the ordinary tests.
+// into blocks; white space around a line changes nothing.  Shared by the fuzzer
+// and the ordinary tests.
 std::string check_answers(std::string_view input);
 
 }  // namespace fishbowl::testing

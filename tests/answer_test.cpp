@@ -1,10 +1,11 @@
+#include "answer.hpp"
+
+#include <gtest/gtest.h>
+
 #include <span>
 #include <string>
 #include <system_error>
 
-#include <gtest/gtest.h>
-
-#include "answer.hpp"
 #include "answer_properties.hpp"
 #include "replay.hpp"
 
@@ -40,6 +41,10 @@ TEST(InterpretAnswer, EveryKindOfLine) {
       {"2147483648", Kind::ASK, Rank::None},
       {"-2147483649", Kind::ASK, Rank::None},
       {"4294967303", Kind::ASK, Rank::None},  // 2^32 + 7 must not wrap to 7
+      {"-2147483648", Kind::ASK, Rank::None},
+      {"4294967296", Kind::ASK, Rank::None},
+      {"-4294967289", Kind::ASK, Rank::None},           // -(2^32 - 7)
+      {"18446744073709551623", Kind::ASK, Rank::None},  // 2^64 + 7
       {"99999999999999999999999999999999999999", Kind::ASK, Rank::None},
       {"0000000000000000000000000000000000000007", Kind::ASK, Rank::SEVEN},
       // The letters the prompt offers.
@@ -55,9 +60,9 @@ TEST(InterpretAnswer, EveryKindOfLine) {
       {" 7 ", Kind::ASK, Rank::SEVEN},
       {"\t7\r", Kind::ASK, Rank::SEVEN},
       {"\v\f 12 \n", Kind::ASK, Rank::QUEEN},
-      {"\u00A0" "7\u3000", Kind::ASK, Rank::SEVEN},
+      {"\u00A07\u3000", Kind::ASK, Rank::SEVEN},
       {"\u2003q\u2028\u205F", Kind::ASK, Rank::QUEEN},
-      {"\u0085" "1\u1680", Kind::ASK, Rank::ACE},
+      {"\u00851\u1680", Kind::ASK, Rank::ACE},
       {"", Kind::BLANK},
       {"   ", Kind::BLANK},
       {"\t\r\u2029\u202F", Kind::BLANK},
@@ -74,25 +79,42 @@ TEST(InterpretAnswer, EveryKindOfLine) {
       {"Ace", Kind::NOT_A_RANK},
       {"x", Kind::NOT_A_RANK},
       {"10H", Kind::NOT_A_RANK},
-      {"\u0667", Kind::NOT_A_RANK},        // ARABIC-INDIC DIGIT SEVEN
-      {"\uFF17", Kind::NOT_A_RANK},        // FULLWIDTH DIGIT SEVEN
-      {"\u200B" "7", Kind::NOT_A_RANK},    // zero width space is no White_Space
-      {"\u180E" "7", Kind::NOT_A_RANK},    // nor is the Mongolian separator
+      {"\u0667", Kind::NOT_A_RANK},   // ARABIC-INDIC DIGIT SEVEN
+      {"\uFF17", Kind::NOT_A_RANK},   // FULLWIDTH DIGIT SEVEN
+      {"\u200B7", Kind::NOT_A_RANK},  // zero width space is no White_Space
+      {"\u180E7", Kind::NOT_A_RANK},  // nor is the Mongolian separator
       {"7\0"s, Kind::NOT_A_RANK},
-      {"\U0001F41F", Kind::NOT_A_RANK},    // a fish, four bytes
-      {"\U0010FFFF", Kind::NOT_A_RANK},    // the last code point
+      {"\U0001F41F", Kind::NOT_A_RANK},  // a fish, four bytes
+      {"\U0010FFFF", Kind::NOT_A_RANK},  // the last code point
+      // The edges of each length of UTF-8.
+      {"\x7F", Kind::NOT_A_RANK},  // DEL, the last single byte
+      {"\u0080", Kind::NOT_A_RANK},
+      {"\u00BF", Kind::NOT_A_RANK},
+      {"\u0437", Kind::NOT_A_RANK},  // Cyrillic ze, which ends in 0xB7
+      {"\u07FF", Kind::NOT_A_RANK},
+      {"\u0800", Kind::NOT_A_RANK},
+      {"\uD7FF", Kind::NOT_A_RANK},  // just below the surrogates
+      {"\uE000", Kind::NOT_A_RANK},  // just above them
+      {"\uFFFF", Kind::NOT_A_RANK},
+      {"\U00010000", Kind::NOT_A_RANK},
       // Bytes that are not UTF-8.
       {"\xFF", Kind::UNREADABLE},
-      {"7\x80", Kind::UNREADABLE},           // stray continuation byte
-      {"\xC0\xB7", Kind::UNREADABLE},        // overlong "7"
-      {"\xC1\xBF", Kind::UNREADABLE},        // overlong
-      {"\xE0\x80\xB7", Kind::UNREADABLE},    // overlong, three bytes
+      {"7\x80", Kind::UNREADABLE},             // stray continuation byte
+      {"\xC0\xB7", Kind::UNREADABLE},          // overlong "7"
+      {"\xC1\xBF", Kind::UNREADABLE},          // overlong
+      {"\xE0\x80\xB7", Kind::UNREADABLE},      // overlong, three bytes
       {"\xF0\x80\x80\xB7", Kind::UNREADABLE},  // overlong, four bytes
-      {"\xED\xA0\x80", Kind::UNREADABLE},    // a surrogate
+      {"\xED\xA0\x80", Kind::UNREADABLE},      // a surrogate
       {"\xF4\x90\x80\x80", Kind::UNREADABLE},  // past U+10FFFF
       {"\xF5\x80\x80\x80", Kind::UNREADABLE},
-      {"\xC2", Kind::UNREADABLE},            // truncated
-      {"\xE2\x80 7", Kind::UNREADABLE},      // truncated, then more
+      {"\xE0\x9F\xBF", Kind::UNREADABLE},          // overlong U+07FF
+      {"\xF0\x8F\xBF\xBF", Kind::UNREADABLE},      // overlong U+FFFF
+      {"\xC2\x7F", Kind::UNREADABLE},              // continuation too low
+      {"\xC2\xC0", Kind::UNREADABLE},              // continuation too high
+      {"\xE1\x80\xC0", Kind::UNREADABLE},          // and in its last byte
+      {"\xF8\x88\x80\x80\x80", Kind::UNREADABLE},  // five bytes
+      {"\xC2", Kind::UNREADABLE},                  // truncated
+      {"\xE2\x80 7", Kind::UNREADABLE},            // truncated, then more
       {"7 \xF0\x9F\x90", Kind::UNREADABLE},
   };
   for (const Case& c : cases) {
@@ -105,8 +127,32 @@ TEST(InterpretAnswer, EveryKindOfLine) {
   }
 }
 
+// Every character with Unicode's White_Space property is trimmed from
+// either end, and its neighbours in the code charts are not.
+TEST(InterpretAnswer, TrimsWhiteSpaceAndNothingElse) {
+  const char* const white[] = {"\t",     "\n",     "\v",     "\f",     "\r",
+                               " ",      "\u0085", "\u00A0", "\u1680", "\u2000",
+                               "\u2007", "\u200A", "\u2028", "\u2029", "\u202F",
+                               "\u205F", "\u3000"};
+  for (const std::string space : white) {
+    const Answer answer = interpret_answer(space + "7" + space);
+    EXPECT_EQ(answer.kind, Kind::ASK) << space;
+    EXPECT_EQ(answer.rank, Rank::SEVEN) << space;
+  }
+  const char* const not_white[] = {
+      "\b",     "\x0E",   "\x1F",   "!",      "\x7F",   "\u0084", "\u0086",
+      "\u009F", "\u00A1", "\u167F", "\u1681", "\u1FFF", "\u200B", "\u2027",
+      "\u202A", "\u202E", "\u2030", "\u205E", "\u2060", "\u2FFF", "\u3001"};
+  for (const std::string other : not_white) {
+    EXPECT_EQ(interpret_answer(other + "7").kind, Kind::NOT_A_RANK) << other;
+    EXPECT_EQ(interpret_answer("7" + other).kind, Kind::NOT_A_RANK) << other;
+  }
+}
+
 TEST(ReadAnswer, TakesLineByLineUntilTheInputEnds) {
-  Input in(string_source("7\n\nq\r\n  \xE2\x80\x83" "12"));
+  Input in(
+      string_source("7\n\nq\r\n  \xE2\x80\x83"
+                    "12"));
   EXPECT_EQ(read_answer(in).rank, Rank::SEVEN);
   EXPECT_EQ(read_answer(in).kind, Kind::BLANK);
   EXPECT_EQ(read_answer(in).rank, Rank::QUEEN);
@@ -122,8 +168,8 @@ TEST(ReadAnswer, TakesLineByLineUntilTheInputEnds) {
 
 // Returns a source that gives `bytes` one at a time, then ends.
 Input::Source trickle(std::string bytes) {
-  return [bytes = std::move(bytes), next = std::size_t{0}](
-             std::span<char> block) mutable {
+  return [bytes = std::move(bytes),
+          next = std::size_t{0}](std::span<char> block) mutable {
     if (next == bytes.size()) return std::size_t{0};
     block[0] = bytes[next++];
     return std::size_t{1};
@@ -135,21 +181,24 @@ Input::Source trickle(std::string bytes) {
 TEST(ReadAnswer, LinesOfAnyLengthAcrossAnyBlocks) {
   const std::size_t kLong = 3 * Input::kBlockSize + 5;
   const std::string lines[] = {
-      std::string(kLong, '7'),                          // too large: no rank
+      std::string(kLong, '7'),  // too large: no rank
       std::string(kLong, ' ') + "7" + std::string(kLong, '\t'),
       std::string(kLong, 'x'),
       std::string(kLong, '0') + "12",
       "-" + std::string(kLong, '0') + "3",
       std::string(kLong, 'x') + "\xFF",
       "\u3000\U0001F41F 7",
-      "\u3000" "7\u2029",
+      "\u30007\u2029",
   };
   const Answer expected[] = {
-      {Kind::ASK, Rank::None, {}},   {Kind::ASK, Rank::SEVEN, {}},
-      {Kind::NOT_A_RANK, Rank::None, {}}, {Kind::ASK, Rank::QUEEN, {}},
+      {Kind::ASK, Rank::None, {}},
+      {Kind::ASK, Rank::SEVEN, {}},
+      {Kind::NOT_A_RANK, Rank::None, {}},
+      {Kind::ASK, Rank::QUEEN, {}},
       {Kind::ASK, Rank::None, {}},
       {Kind::UNREADABLE, Rank::None, "stream did not contain valid UTF-8"},
-      {Kind::NOT_A_RANK, Rank::None, {}}, {Kind::ASK, Rank::SEVEN, {}},
+      {Kind::NOT_A_RANK, Rank::None, {}},
+      {Kind::ASK, Rank::SEVEN, {}},
   };
   for (std::size_t i = 0; i < std::size(lines); ++i) {
     const std::string input = lines[i] + "\n8\n";
@@ -179,7 +228,8 @@ TEST(ReadAnswer, ReportsAReadErrorWithItsDescription) {
 // the fuzzer's own checks.
 TEST(ReadAnswer, KeepsItsRulesOnTheFuzzInputs) {
   const std::size_t replayed = testing::replay_fuzz_inputs(
-      {"corpus", "regressions"}, [](const auto& path, const std::string& input) {
+      {"corpus", "regressions"},
+      [](const auto& path, const std::string& input) {
         EXPECT_EQ(testing::check_answers(input), "") << path;
       });
   EXPECT_GT(replayed, 0U);

@@ -1,14 +1,16 @@
+#include "cards.hpp"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "card_text.hpp"
-#include "cards.hpp"
 #include "random.hpp"
 
 namespace fishbowl {
@@ -18,9 +20,18 @@ using testing::text;
 
 TEST(NumberToRank, MapsDialogueNumbersAndRejectsTheRest) {
   const std::array<std::pair<std::int32_t, Rank>, 13> named{{
-      {1, Rank::ACE}, {2, Rank::TWO}, {3, Rank::THREE}, {4, Rank::FOUR},
-      {5, Rank::FIVE}, {6, Rank::SIX}, {7, Rank::SEVEN}, {8, Rank::EIGHT},
-      {9, Rank::NINE}, {10, Rank::TEN}, {11, Rank::JACK}, {12, Rank::QUEEN},
+      {1, Rank::ACE},
+      {2, Rank::TWO},
+      {3, Rank::THREE},
+      {4, Rank::FOUR},
+      {5, Rank::FIVE},
+      {6, Rank::SIX},
+      {7, Rank::SEVEN},
+      {8, Rank::EIGHT},
+      {9, Rank::NINE},
+      {10, Rank::TEN},
+      {11, Rank::JACK},
+      {12, Rank::QUEEN},
       {13, Rank::KING},
   }};
   for (const auto& [number, rank] : named) {
@@ -109,22 +120,46 @@ TEST(Deck, ShuffleIsAPermutationThatTheSeedDecides) {
   EXPECT_NE(order_for(7), order_for(8));
 }
 
-TEST(Random, UniformStaysInRangeAndReachesEveryValueEvenly) {
+// Returns Pearson's chi-square statistic for `counts` against equal odds.
+double chi_square(std::span<const int> counts) {
+  double total = 0;
+  for (const int count : counts) total += count;
+  const double expected = total / static_cast<double>(counts.size());
+  double statistic = 0;
+  for (const int count : counts) {
+    statistic += (count - expected) * (count - expected) / expected;
+  }
+  return statistic;
+}
+
+// The seeds are fixed, so each test has one exact outcome: a fair source
+// lands near the degrees of freedom, far below the 0.1% points used here.
+TEST(Random, EveryCardIsEquallyLikelyOnTopOfANewDeck) {
+  Random random(2026);
+  std::array<int, 52> on_top{};
+  for (int i = 0; i < 52'000; ++i) {
+    const Card top = Deck(random).cards().back();
+    ++on_top[static_cast<std::size_t>(top.card_rank) % 13 * 4 +
+             static_cast<std::size_t>(top.card_suit) - 1];
+  }
+  EXPECT_LT(chi_square(on_top), 87.97);  // 51 degrees of freedom
+}
+
+TEST(Random, EveryRankIsEquallyLikelyAPick) {
+  Random random(2026);
+  std::array<int, 13> picked{};
+  for (int i = 0; i < 13'000; ++i) {
+    const std::int32_t pick = random.uniform(1, 13);
+    ASSERT_GE(pick, 1);
+    ASSERT_LE(pick, 13);
+    ++picked[static_cast<std::size_t>(pick - 1)];
+  }
+  EXPECT_LT(chi_square(picked), 32.91);  // 12 degrees of freedom
+}
+
+TEST(Random, UniformTakesTheWidestRanges) {
+  // The sanitizer build checks that nothing overflows on the way.
   Random random(42);
-  std::array<int, 14> seen{};
-  constexpr int kDraws = 13 * 2000;
-  for (int i = 0; i < kDraws; ++i) {
-    const std::int32_t value = random.uniform(1, 13);
-    ASSERT_GE(value, 1);
-    ASSERT_LE(value, 13);
-    ++seen[static_cast<std::size_t>(value)];
-  }
-  for (std::int32_t value = 1; value <= 13; ++value) {
-    // About 2000 each; 1700..2300 is over six standard deviations wide.
-    EXPECT_NEAR(seen[static_cast<std::size_t>(value)], 2000, 300) << value;
-  }
-  // The widest ranges must not overflow on the way (the sanitizer build
-  // checks that).
   EXPECT_EQ(random.uniform(INT32_MIN, INT32_MIN), INT32_MIN);
   EXPECT_EQ(random.uniform(INT32_MAX, INT32_MAX), INT32_MAX);
   static_cast<void>(random.uniform(INT32_MIN, INT32_MAX));
@@ -137,7 +172,8 @@ TEST(Random, ShuffleReachesEveryPositionEvenly) {
   for (int i = 0; i < 40000; ++i) {
     std::array<int, 4> items{0, 1, 2, 3};
     random.shuffle(std::span<int>(items));
-    ++landed[static_cast<std::size_t>(std::ranges::find(items, 0) - items.begin())];
+    ++landed[static_cast<std::size_t>(std::ranges::find(items, 0) -
+                                      items.begin())];
   }
   for (const int count : landed) EXPECT_NEAR(count, 10000, 600);
 }

@@ -85,8 +85,8 @@ Child::Child(const std::string& path, const Launch& launch) {
       setenv("LD_PRELOAD", launch.preload.c_str(), 1);
       // AddressSanitizer insists on coming first, unless told otherwise.
       const char* asan = getenv("ASAN_OPTIONS");
-      const std::string options =
-          std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
+      const std::string options = std::string(asan != nullptr ? asan : "") +
+                                  ":verify_asan_link_order=0";
       setenv("ASAN_OPTIONS", options.c_str(), 1);
     }
     execv(path.c_str(), argv.data());

@@ -25,8 +25,8 @@ struct Outcome {
 // with SIGPIPE at its default action.
 struct Launch {
   std::vector<std::string> args{};  // after the program's name
-  int stdin_fd = -1;              // used instead of the input pipe
-  int stdout_fd = -1;             // used instead of the output pipe
+  int stdin_fd = -1;                // used instead of the input pipe
+  int stdout_fd = -1;               // used instead of the output pipe
   bool nonblocking_stdin = false;
   bool nonblocking_stdout = false;
   bool ignore_sigpipe = false;  // as a parent that ignores it leaves it

@@ -17,8 +17,8 @@ std::string check_cards(const Game& game) {
            static_cast<std::size_t>(card.card_suit);
   };
   std::size_t held = 0;
-  for (const auto* cards : {&game.human().hand(), &game.computer().hand(),
-                            &game.deck().cards()}) {
+  for (const auto* cards :
+       {&game.human().hand(), &game.computer().hand(), &game.deck().cards()}) {
     for (const Card card : *cards) ++places[index(card)];
     held += cards->size();
   }

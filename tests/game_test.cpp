@@ -1,12 +1,14 @@
+#include "game.hpp"
+
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "card_text.hpp"
 #include "dialogue.hpp"
-#include "game.hpp"
+#include "game_properties.hpp"
 
 namespace fishbowl {
 namespace {
@@ -36,7 +38,8 @@ std::uint64_t seed_picking(const std::vector<std::int32_t>& picks) {
   for (std::uint64_t seed = 1;; ++seed) {
     Random random(seed);
     bool all = true;
-    for (const std::int32_t pick : picks) all = all && random.uniform(1, 13) == pick;
+    for (const std::int32_t pick : picks)
+      all = all && random.uniform(1, 13) == pick;
     if (all) return seed;
   }
 }
@@ -86,8 +89,9 @@ TEST(HumanTurn, TakesEveryCardOfTheAskedRank) {
   Table table("7H 2C 3C 4C 5C 6C 8C", "QS 7D 9D QH 7S 10D JD", "AS",
               " 7 \n12\n");
   table.game.human_turn();
-  EXPECT_EQ(table.out.str(), std::string("Human's Turn: 7H 2C 3C 4C 5C 6C 8C \n") +
-                                 kPrompt + "Computer has 7s.\n");
+  EXPECT_EQ(table.out.str(),
+            std::string("Human's Turn: 7H 2C 3C 4C 5C 6C 8C \n") + kPrompt +
+                "Computer has 7s.\n");
   EXPECT_EQ(text(table.game.human().hand()), "7H 2C 3C 4C 5C 6C 8C 7D 7S");
   EXPECT_EQ(text(table.game.computer().hand()), "QS 9D QH 10D JD");
 
@@ -147,14 +151,22 @@ TEST(HumanTurn, LaysDownASetCompletedByTheAskOrByTheDraw) {
   EXPECT_EQ(fished.game.human_score(), 1U);
 }
 
+TEST(HumanTurn, LaysDownOneSetEvenWhenItHoldsTwo) {
+  // Four kings from the deal, and the fourth seven from the ask: the sevens
+  // come first in the search, and the kings wait for another turn.
+  Table table("KH KD KS KC 7H 7D 7S", "7C 2D 3D 4D 5D 6D 8D", "AS", "7\n");
+  table.game.human_turn();
+  EXPECT_EQ(table.game.human_score(), 1U);
+  EXPECT_EQ(text(table.game.human().hand()), "KH KD KS KC");
+}
+
 TEST(HumanTurn, PromptsAgainUntilAnAnswerAsksForARank) {
   Table table("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS",
               "\n   \nseven\n\xF0\x9F\x90\x9F\n7\n8\n");
   table.game.human_turn();
-  EXPECT_EQ(table.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" +
-                                 kPrompt + kPrompt + kPrompt + kHint +
-                                 kPrompt + kHint + kPrompt +
-                                 "Computer has 7s.\n");
+  EXPECT_EQ(table.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + kPrompt +
+                                 kPrompt + kPrompt + kHint + kPrompt + kHint +
+                                 kPrompt + "Computer has 7s.\n");
   // One ask only: the next answer waits for the next turn.
   EXPECT_EQ(table.game.deck().size(), 1U);
   EXPECT_EQ(table.in.peek(), "8\n");
@@ -178,14 +190,30 @@ TEST(HumanTurn, StopsWithoutAMoveWhenNoAnswerCanBeRead) {
 }
 
 TEST(ComputerTurn, TakesEveryCardOfThePickedRank) {
-  Table table("7H 7D 7S 2C 3C 4C 5C", "8H 9H 10H JH QH KH AH", "AS", "",
-              seed_picking({7}));
-  table.game.computer_turn();
-  EXPECT_EQ(table.out.str(), "Computer's Turn... \nHuman has 7s.\n");
-  EXPECT_EQ(text(table.game.computer().hand()),
-            "8H 9H 10H JH QH KH AH 7H 7D 7S");
-  EXPECT_EQ(text(table.game.human().hand()), "2C 3C 4C 5C");
-  EXPECT_EQ(table.game.deck().size(), 1U);
+  struct Case {
+    std::int32_t pick;
+    const char* human;
+    const char* message;
+    const char* computer_after;
+    const char* human_after;
+  };
+  const Case cases[] = {
+      {7, "7H 7D 7S 2C 3C 4C 5C", "Human has 7s.\n",
+       "8H 9H 10H JH QH KH 6S 7H 7D 7S", "2C 3C 4C 5C"},
+      // 1 names the ace, which is stored above the king.
+      {1, "AH 2C 3C 4C AD 5C 6C", "Human has As.\n",
+       "8H 9H 10H JH QH KH 6S AH AD", "2C 3C 4C 5C 6C"},
+  };
+  for (const Case& c : cases) {
+    Table table(c.human, "8H 9H 10H JH QH KH 6S", "AS", "",
+                seed_picking({c.pick}));
+    table.game.computer_turn();
+    EXPECT_EQ(table.out.str(),
+              std::string("Computer's Turn... \n") + c.message);
+    EXPECT_EQ(text(table.game.computer().hand()), c.computer_after);
+    EXPECT_EQ(text(table.game.human().hand()), c.human_after);
+    EXPECT_EQ(table.game.deck().size(), 1U);
+  }
 }
 
 TEST(ComputerTurn, LaysDownTheSetItCompletes) {
@@ -200,8 +228,9 @@ TEST(ComputerTurn, GoesFishing) {
   Table table("2C 3C 4C 5C 6C 8C 9C", "8H 9H 10H JH QH KH AH", "AS KS", "",
               seed_picking({7}));
   table.game.computer_turn();
-  EXPECT_EQ(table.out.str(),
-            "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
+  EXPECT_EQ(
+      table.out.str(),
+      "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
   EXPECT_EQ(text(table.game.computer().hand()), "8H 9H 10H JH QH KH AH AS");
   EXPECT_EQ(table.game.deck().size(), 1U);
 }
@@ -210,8 +239,9 @@ TEST(ComputerTurn, FishingInAnEmptyDeckDrawsNothingButStillLooksForASet) {
   Table table("2C 3C 4C 5C 6C 8C 10C", "9H 9D 9S 9C JH QH KH", "", "",
               seed_picking({7}));
   table.game.computer_turn();
-  EXPECT_EQ(table.out.str(),
-            "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
+  EXPECT_EQ(
+      table.out.str(),
+      "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
   EXPECT_EQ(text(table.game.computer().hand()), "JH QH KH");
   EXPECT_EQ(table.game.computer_score(), 1U);
   EXPECT_TRUE(table.game.deck().empty());
@@ -240,6 +270,28 @@ TEST(Play, TheHigherScoreWins) {
   EXPECT_TRUE(computer_wins.out.str().ends_with(
       "Game Over.\nHuman Score: 0\nComputer Score: 1\n"
       "Computer Wins with a score of: 1\n"));
+}
+
+TEST(Play, AnEmptyHandStillTakesItsTurnsUntilTheDeckIsEmpty) {
+  // The person lays down the twos and loses the threes to the computer,
+  // then plays on with an empty hand.
+  Table table("2C 2D 2S 2H 3C 3D 3S", "3H 9D 9S 9C 10H JH QH", "AS KS",
+              "3\n0\n", seed_picking({3, 5}));
+  table.game.play();
+  EXPECT_EQ(table.out.str(), "Human's Turn: 2C 2D 2S 2H 3C 3D 3S \n" + kPrompt +
+                                 "Computer has 3s.\n"
+                                 "Computer's Turn... \n"
+                                 "Human has 3s.\n"
+                                 "Human's Turn: \n" +
+                                 kPrompt +
+                                 "Computer does not have Xs. Go fish.\n"
+                                 "Computer's Turn... \n"
+                                 "Human does not have 5s. Computer goes fish.\n"
+                                 "Game Over.\n"
+                                 "Human Score: 1\n"
+                                 "Computer Score: 1\n"
+                                 "It's a tie!\n");
+  EXPECT_EQ(text(table.game.human().hand()), "AS");
 }
 
 TEST(Play, AWholeGameWordForWord) {

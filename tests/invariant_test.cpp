@@ -1,14 +1,14 @@
 // Thousands of whole games with random answers, checked at the start of
 // every cycle for what must always hold.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
-#include <sstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "game.hpp"
 #include "game_properties.hpp"
@@ -22,11 +22,33 @@ namespace {
 // garbage.
 Input::Source random_answers(std::uint64_t seed) {
   return [random = Random(seed)](std::span<char> block) mutable {
-    static constexpr std::array<std::string_view, 26> kAnswers{
-        "1\n",  "2\n",  "3\n",  "4\n",   "5\n",    "6\n",     "7\n",
-        "8\n",  "9\n",  "10\n", "11\n",  "12\n",   "13\n",    "a\n",
-        "J\n",  "q\n",  "K\n",  " 7 \n", "0\n",    "14\n",    "-3\n",
-        "\n",   "  \n", "seven\n", "99999999999\n", "\u3000" "9\r\n"};
+    static constexpr std::array<std::string_view, 26> kAnswers{"1\n",
+                                                               "2\n",
+                                                               "3\n",
+                                                               "4\n",
+                                                               "5\n",
+                                                               "6\n",
+                                                               "7\n",
+                                                               "8\n",
+                                                               "9\n",
+                                                               "10\n",
+                                                               "11\n",
+                                                               "12\n",
+                                                               "13\n",
+                                                               "a\n",
+                                                               "J\n",
+                                                               "q\n",
+                                                               "K\n",
+                                                               " 7 \n",
+                                                               "0\n",
+                                                               "14\n",
+                                                               "-3\n",
+                                                               "\n",
+                                                               "  \n",
+                                                               "seven\n",
+                                                               "99999999999\n",
+                                                               "\u3000"
+                                                               "9\r\n"};
     const auto pick = random.uniform(0, kAnswers.size() - 1);
     const std::string_view line = kAnswers[static_cast<std::size_t>(pick)];
     return static_cast<std::size_t>(
@@ -64,7 +86,8 @@ TEST(WholeGames, KeepEveryCardAndEndWithAFairReport) {
 // through the fuzzer's own checks.
 TEST(WholeGames, KeepTheirRulesOnTheFuzzInputs) {
   const std::size_t replayed = testing::replay_fuzz_inputs(
-      {"game_corpus", "game_regressions"}, [](const auto& path, const std::string& input) {
+      {"game_corpus", "game_regressions"},
+      [](const auto& path, const std::string& input) {
         EXPECT_EQ(testing::check_game(input), "") << path;
       });
   EXPECT_GT(replayed, 0U);

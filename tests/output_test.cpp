@@ -1,14 +1,13 @@
+#include "output.hpp"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <ostream>
 #include <string>
-
-#include <gtest/gtest.h>
-
-#include "output.hpp"
 
 namespace fishbowl {
 namespace {

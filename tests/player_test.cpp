@@ -1,7 +1,8 @@
+#include "player.hpp"
+
 #include <gtest/gtest.h>
 
 #include "card_text.hpp"
-#include "player.hpp"
 
 namespace fishbowl {
 namespace {

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "child.hpp"
 #include "dialogue.hpp"
@@ -48,10 +47,11 @@ void expect_whole_game(const Outcome& outcome) {
   unsigned human = 0;
   unsigned computer = 0;
   std::array<char, 64> last{};
-  ASSERT_EQ(std::sscanf(outcome.out.c_str() + report,
-                        "Game Over.\nHuman Score: %u\nComputer Score: %u\n%63[^\n]",
-                        &human, &computer, last.data()),
-            3);
+  ASSERT_EQ(
+      std::sscanf(outcome.out.c_str() + report,
+                  "Game Over.\nHuman Score: %u\nComputer Score: %u\n%63[^\n]",
+                  &human, &computer, last.data()),
+      3);
   const std::string winner = last.data();
   EXPECT_TRUE(winner.starts_with("Human Wins with a score of: ") ||
               winner.starts_with("Computer Wins with a score of: ") ||
@@ -95,7 +95,9 @@ TEST(Program, TakesOnlyHelpAndVersion) {
       {{"-h"}, 2, "", "fishbowl: unexpected argument '-h'\n" + usage},
       {{""}, 2, "", "fishbowl: unexpected argument ''\n" + usage},
       {{"--help", "x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
-      {{"--version", "--help"}, 2, "",
+      {{"--version", "--help"},
+       2,
+       "",
        "fishbowl: unexpected argument '--help'\n" + usage},
   };
   for (const std::string& program : {kGame, kBanner}) {
@@ -145,17 +147,20 @@ TEST(Program, AnswerLinesOfAnySize) {
     std::vector<std::string> replies;  // what may follow the first prompt
   };
   const Case cases[] = {
-      {"digits", std::string(2 * kSize, '7'),
+      {"digits",
+       std::string(2 * kSize, '7'),
        {"Computer does not have Xs. Go fish.\n"}},
-      {"blanks, then 7", std::string(kSize, ' ') + "7",
+      {"blanks, then 7",
+       std::string(kSize, ' ') + "7",
        {"Computer has 7s.\n", "Computer does not have 7s. Go fish.\n"}},
       {"letters", std::string(kSize, 'x'), {kHint}},
   };
   for (const Case& c : cases) {
     const Outcome outcome = run(kGame, c.line + "\n" + fishing_answers());
     expect_whole_game(outcome);
-    const std::string_view reply = std::string_view(outcome.out).substr(
-        outcome.out.find(kPrompt) + kPrompt.size());
+    const std::string_view reply =
+        std::string_view(outcome.out)
+            .substr(outcome.out.find(kPrompt) + kPrompt.size());
     EXPECT_TRUE(std::ranges::any_of(c.replies, [reply](const std::string& r) {
       return reply.starts_with(r);
     })) << c.name;
@@ -271,8 +276,8 @@ TEST(Program, ShowsThePromptBeforeWaitingForTheAnswer) {
   ASSERT_TRUE(child.wait_for_output(kPrompt, seconds(10)));
   child.write("0\n");
   ASSERT_TRUE(child.wait_for_output("Computer's Turn... \n", seconds(10)));
-  ASSERT_TRUE(child.wait_for_output(kPrompt + "Computer does not have Xs. Go fish.\n",
-                                    seconds(10)));
+  ASSERT_TRUE(child.wait_for_output(
+      kPrompt + "Computer does not have Xs. Go fish.\n", seconds(10)));
   child.write(fishing_answers());
   EXPECT_EQ(child.finish().status, 0);
 }

@@ -21,7 +21,8 @@ std::size_t replay_fuzz_inputs(std::initializer_list<const char*> folders,
     if (!std::filesystem::exists(path)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(path)) {
       std::ifstream file(entry.path(), std::ios::binary);
-      check(entry.path(), std::string(std::istreambuf_iterator<char>(file), {}));
+      check(entry.path(),
+            std::string(std::istreambuf_iterator<char>(file), {}));
       ++replayed;
     }
   }

@@ -1,5 +1,6 @@
 // The real game at a pseudo-terminal, as a person plays it.
 
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -9,8 +10,6 @@
 #include <cerrno>
 #include <chrono>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "child.hpp"
 #include "dialogue.hpp"
@@ -47,12 +46,14 @@ class Terminal {
   // Returns true once the screen so far shows `text`, or false after ten
   // seconds or when the program has closed the terminal without it.
   bool shows(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (screen_.find(text) == std::string::npos) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           deadline - std::chrono::steady_clock::now());
       pollfd polled{master_, POLLIN, 0};
-      if (left.count() <= 0 || poll(&polled, 1, static_cast<int>(left.count())) <= 0) {
+      if (left.count() <= 0 ||
+          poll(&polled, 1, static_cast<int>(left.count())) <= 0) {
         return false;
       }
       std::array<char, 1024> chunk{};
@@ -83,11 +84,13 @@ TEST(Terminal, TakesTypedAnswersAndEndsOnCtrlD) {
   ASSERT_TRUE(terminal.shows("Welcome to the Go Fish Game!\r\n"));
   ASSERT_TRUE(terminal.shows(kPrompt));
   terminal.type("0\r");  // Enter sends a carriage return
-  ASSERT_TRUE(terminal.shows("Computer does not have Xs. Go fish.\r\n"
-                             "Computer's Turn... \r\n"));
+  ASSERT_TRUE(
+      terminal.shows("Computer does not have Xs. Go fish.\r\n"
+                     "Computer's Turn... \r\n"));
   ASSERT_TRUE(terminal.shows(std::string("Human's Turn: ")));
   terminal.type("hello\r");
-  ASSERT_TRUE(terminal.shows("Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\r\n"));
+  ASSERT_TRUE(terminal.shows(
+      "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\r\n"));
   terminal.type("\x04");  // Ctrl-D on an empty line: end of input
   // The prompt's line is ended first, so the message starts a line.
   ASSERT_TRUE(terminal.shows(kHint.substr(0, kHint.size() - 1) + "\r\n" +
@@ -104,7 +107,8 @@ TEST(Terminal, BytesThatAreNotUtf8StopOnALineOfTheirOwn) {
   // The terminal echoes the line and its Enter; the game's own line break
   // follows, and only then the message.
   ASSERT_TRUE(terminal.shows(
-      kPrompt + "\xFF\r\n\r\nString wrong: stream did not contain valid UTF-8\r\n"));
+      kPrompt +
+      "\xFF\r\n\r\nString wrong: stream did not contain valid UTF-8\r\n"));
   EXPECT_EQ(terminal.status(), 101);
 }
 
