@@ -75,7 +75,7 @@ TEST(Deal, SevenCardsEachFromTheTopThePersonFirst) {
   EXPECT_EQ(table.game.human_score(), 0U);
 }
 
-TEST(Deal, ShuffledDeckDealsFourteenDistinctCards) {
+TEST(Deal, AShuffledDeckDealsSevenEachAndKeepsEveryCardOnce) {
   Input in(string_source(""));
   std::ostringstream out;
   Random random(99);
@@ -83,6 +83,7 @@ TEST(Deal, ShuffledDeckDealsFourteenDistinctCards) {
   EXPECT_EQ(game.human().hand().size(), 7U);
   EXPECT_EQ(game.computer().hand().size(), 7U);
   EXPECT_EQ(game.deck().size(), 38U);
+  EXPECT_EQ(testing::check_cards(game), "");
 }
 
 TEST(HumanTurn, TakesEveryCardOfTheAskedRank) {

@@ -56,7 +56,7 @@ Input::Source random_answers(std::uint64_t seed) {
   };
 }
 
-TEST(WholeGames, KeepEveryCardAndEndWithAFairReport) {
+TEST(WholeGames, KeepEveryCardInOnePlaceAndReportTheScores) {
   constexpr int kGames = 3000;
   constexpr int kMostCycles = 2000;
   for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
