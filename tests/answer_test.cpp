@@ -79,6 +79,9 @@ TEST(InterpretAnswer, EveryKindOfLine) {
       {"Ace", Kind::NOT_A_RANK},
       {"x", Kind::NOT_A_RANK},
       {"10H", Kind::NOT_A_RANK},
+      // Text of 30 bytes: the skip over a run must not read past its end,
+      // which the sanitizer build would see.
+      {std::string(30, 'x'), Kind::NOT_A_RANK},
       {"\u0667", Kind::NOT_A_RANK},   // ARABIC-INDIC DIGIT SEVEN
       {"\uFF17", Kind::NOT_A_RANK},   // FULLWIDTH DIGIT SEVEN
       {"\u200B7", Kind::NOT_A_RANK},  // zero width space is no White_Space
@@ -180,34 +183,40 @@ Input::Source trickle(std::string bytes) {
 // the same lines whole: the reader keeps its place across every boundary.
 TEST(ReadAnswer, LinesOfAnyLengthAcrossAnyBlocks) {
   const std::size_t kLong = 3 * Input::kBlockSize + 5;
-  const std::string lines[] = {
-      std::string(kLong, '7'),  // too large: no rank
-      std::string(kLong, ' ') + "7" + std::string(kLong, '\t'),
-      std::string(kLong, 'x'),
-      std::string(kLong, '0') + "12",
-      "-" + std::string(kLong, '0') + "3",
-      std::string(kLong, 'x') + "\xFF",
-      "\u3000\U0001F41F 7",
-      "\u30007\u2029",
+  const Answer kNoRank{Kind::ASK, Rank::None, {}};
+  const Answer kText{Kind::NOT_A_RANK, Rank::None, {}};
+  const Answer kNotUtf8{Kind::UNREADABLE, Rank::None,
+                        "stream did not contain valid UTF-8"};
+  const std::string x(kLong, 'x');
+  const std::string blanks(kLong, ' ');
+  const std::string sevens(kLong, '7');
+  const struct {
+    std::string line;
+    Answer expected;
+  } cases[] = {
+      {sevens, kNoRank},  // too large for any rank
+      {blanks + "7" + std::string(kLong, '\t'), {Kind::ASK, Rank::SEVEN, {}}},
+      {x, kText},
+      {std::string(kLong, '0') + "12", {Kind::ASK, Rank::QUEEN, {}}},
+      {"-" + std::string(kLong, '0') + "3", kNoRank},
+      // What ends a long run in the middle of a line is still seen.
+      {x + "\xFF", kNotUtf8},
+      {x + "\xFF" + x, kNotUtf8},
+      {x + "\u00E9" + x, kText},
+      {sevens + "x" + sevens, kText},
+      {blanks + "7" + blanks + "7" + blanks, kText},
+      {"\u3000\U0001F41F 7", kText},
+      {"\u30007\u2029", {Kind::ASK, Rank::SEVEN, {}}},
   };
-  const Answer expected[] = {
-      {Kind::ASK, Rank::None, {}},
-      {Kind::ASK, Rank::SEVEN, {}},
-      {Kind::NOT_A_RANK, Rank::None, {}},
-      {Kind::ASK, Rank::QUEEN, {}},
-      {Kind::ASK, Rank::None, {}},
-      {Kind::UNREADABLE, Rank::None, "stream did not contain valid UTF-8"},
-      {Kind::NOT_A_RANK, Rank::None, {}},
-      {Kind::ASK, Rank::SEVEN, {}},
-  };
-  for (std::size_t i = 0; i < std::size(lines); ++i) {
-    const std::string input = lines[i] + "\n8\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Answer& expected = cases[i].expected;
+    const std::string input = cases[i].line + "\n8\n";
     for (bool by_byte : {false, true}) {
       Input in(by_byte ? trickle(input) : string_source(input));
       const Answer answer = read_answer(in);
-      EXPECT_EQ(answer.kind, expected[i].kind) << i;
-      EXPECT_EQ(answer.rank, expected[i].rank) << i;
-      EXPECT_EQ(answer.error, expected[i].error) << i;
+      EXPECT_EQ(answer.kind, expected.kind) << i;
+      EXPECT_EQ(answer.rank, expected.rank) << i;
+      EXPECT_EQ(answer.error, expected.error) << i;
       if (answer.kind != Kind::UNREADABLE) {
         EXPECT_EQ(read_answer(in).rank, Rank::EIGHT) << i;
       }
