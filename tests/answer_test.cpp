@@ -152,6 +152,33 @@ TEST(InterpretAnswer, TrimsWhiteSpaceAndNothingElse) {
   }
 }
 
+// Long runs are skipped several bytes at a time; whatever ends a run must
+// be seen wherever it falls among them.
+TEST(InterpretAnswer, SeesWhatEndsARunAtEveryPlace) {
+  const std::string tail(70, 'x');
+  for (std::size_t run = 0; run < 70; ++run) {
+    const std::string x(run, 'x');
+    const std::string blanks(run, ' ');
+    const std::string digits = "1234567890" + std::string(run, '7');
+    EXPECT_EQ(interpret_answer(x + "\xFF" + tail).kind, Kind::UNREADABLE)
+        << run;
+    EXPECT_EQ(interpret_answer("x" + x + "\u00E9\xC3" + tail).kind,
+              Kind::UNREADABLE)
+        << run;
+    EXPECT_EQ(interpret_answer(digits + "x" + digits).kind, Kind::NOT_A_RANK)
+        << run;
+    EXPECT_EQ(interpret_answer(digits + "\xFF").kind, Kind::UNREADABLE) << run;
+    EXPECT_EQ(interpret_answer(blanks + "7" + blanks).rank, Rank::SEVEN) << run;
+    EXPECT_EQ(interpret_answer(blanks + "x" + blanks).kind, Kind::NOT_A_RANK)
+        << run;
+    EXPECT_EQ(interpret_answer("7" + blanks + " 7" + blanks).kind,
+              Kind::NOT_A_RANK)
+        << run;
+    EXPECT_EQ(interpret_answer(blanks + "\xFF" + blanks).kind, Kind::UNREADABLE)
+        << run;
+  }
+}
+
 TEST(ReadAnswer, TakesLineByLineUntilTheInputEnds) {
   Input in(
       string_source("7\n\nq\r\n  \xE2\x80\x83"
