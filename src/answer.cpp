@@ -149,8 +149,6 @@ class LineClassifier {
   // byte depends on the lead byte; that is what keeps those out.
   void take_byte(unsigned char byte) {
     if (pending_ == 0) {
-      low_ = 0x80;
-      high_ = 0xBF;
       if (byte < 0x80) {
         take_code_point(byte);
       } else if (byte >= 0xC2 && byte <= 0xDF) {
@@ -237,7 +235,8 @@ class LineClassifier {
   static constexpr std::int64_t kBeyond32Bits = std::int64_t{1} << 32;
 
   // The UTF-8 decoder: continuation bytes still expected, the code point
-  // they complete, and the range the next one must fall in.
+  // they complete, and the range the next one must fall in (set apart
+  // from 0x80 to 0xBF only by a lead byte, for the byte after it).
   std::uint8_t pending_ = 0;
   char32_t code_point_ = 0;
   unsigned char low_ = 0x80;

@@ -160,21 +160,32 @@ TEST(InterpretAnswer, SeesWhatEndsARunAtEveryPlace) {
     const std::string x(run, 'x');
     const std::string blanks(run, ' ');
     const std::string digits = "1234567890" + std::string(run, '7');
-    EXPECT_EQ(interpret_answer(x + "\xFF" + tail).kind, Kind::UNREADABLE)
-        << run;
+    for (const char* bad : {"\x80", "\xFF"}) {
+      EXPECT_EQ(interpret_answer(x + bad + tail).kind, Kind::UNREADABLE) << run;
+      EXPECT_EQ(interpret_answer(digits + bad).kind, Kind::UNREADABLE) << run;
+      EXPECT_EQ(interpret_answer(blanks + bad + blanks).kind, Kind::UNREADABLE)
+          << run;
+    }
     EXPECT_EQ(interpret_answer("x" + x + "\u00E9\xC3" + tail).kind,
               Kind::UNREADABLE)
         << run;
-    EXPECT_EQ(interpret_answer(digits + "x" + digits).kind, Kind::NOT_A_RANK)
-        << run;
-    EXPECT_EQ(interpret_answer(digits + "\xFF").kind, Kind::UNREADABLE) << run;
+    // The neighbours of the digits and of the blanks end their runs.
+    for (const char* other : {"/", ":", "x"}) {
+      EXPECT_EQ(interpret_answer(digits + other + digits).kind,
+                Kind::NOT_A_RANK)
+          << run << other;
+    }
+    for (const char* other : {"\b", "\x0E", "\x1F", "!", "x"}) {
+      EXPECT_EQ(interpret_answer(blanks + other + blanks).kind,
+                Kind::NOT_A_RANK)
+          << run << other;
+      EXPECT_EQ(interpret_answer("7" + blanks + other + blanks).kind,
+                Kind::NOT_A_RANK)
+          << run << other;
+    }
     EXPECT_EQ(interpret_answer(blanks + "7" + blanks).rank, Rank::SEVEN) << run;
-    EXPECT_EQ(interpret_answer(blanks + "x" + blanks).kind, Kind::NOT_A_RANK)
-        << run;
     EXPECT_EQ(interpret_answer("7" + blanks + " 7" + blanks).kind,
               Kind::NOT_A_RANK)
-        << run;
-    EXPECT_EQ(interpret_answer(blanks + "\xFF" + blanks).kind, Kind::UNREADABLE)
         << run;
   }
 }
