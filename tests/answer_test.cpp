@@ -110,11 +110,12 @@ TEST(InterpretAnswer, EveryKindOfLine) {
       {"\xED\xA0\x80", Kind::UNREADABLE},      // a surrogate
       {"\xF4\x90\x80\x80", Kind::UNREADABLE},  // past U+10FFFF
       {"\xF5\x80\x80\x80", Kind::UNREADABLE},
-      {"\xE0\x9F\xBF", Kind::UNREADABLE},          // overlong U+07FF
-      {"\xF0\x8F\xBF\xBF", Kind::UNREADABLE},      // overlong U+FFFF
-      {"\xC2\x7F", Kind::UNREADABLE},              // continuation too low
-      {"\xC2\xC0", Kind::UNREADABLE},              // continuation too high
-      {"\xE1\x80\xC0", Kind::UNREADABLE},          // and in its last byte
+      {"\xE0\x9F\xBF", Kind::UNREADABLE},      // overlong U+07FF
+      {"\xF0\x8F\xBF\xBF", Kind::UNREADABLE},  // overlong U+FFFF
+      {"\xC2\x7F", Kind::UNREADABLE},          // continuation too low
+      {"\xC2\xC0", Kind::UNREADABLE},          // continuation too high
+      {"\xE1\x80\xC0", Kind::UNREADABLE},      // and in its last byte
+      {"\xC2\x41\x80", Kind::UNREADABLE},      // a letter between lead and tail
       {"\xF8\x88\x80\x80\x80", Kind::UNREADABLE},  // five bytes
       {"\xC2", Kind::UNREADABLE},                  // truncated
       {"\xE2\x80 7", Kind::UNREADABLE},            // truncated, then more
