@@ -16,9 +16,11 @@ Input::Input(Source source) : source_(std::move(source)), block_(kBlockSize) {}
 
 std::string_view Input::peek() {
   if (next_ == end_) {
+    // What was read stays taken if the source throws.
+    const std::size_t got = source_(std::span<char>(block_));
+    assert(got <= block_.size() && "a source filled more than its block");
     next_ = 0;
-    end_ = source_(std::span<char>(block_));
-    assert(end_ <= block_.size() && "a source filled more than its block");
+    end_ = got;
   }
   return {block_.data() + next_, end_ - next_};
 }

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cassert>
 #include <cerrno>
-#include <cstddef>
 #include <system_error>
 
 namespace fishbowl {
@@ -23,16 +22,13 @@ std::uint64_t splitmix64(std::uint64_t& x) {
 
 std::array<std::uint64_t, 4> entropy_from_os() {
   std::array<std::uint64_t, 4> words{};
-  auto* bytes = reinterpret_cast<unsigned char*>(words.data());
-  std::size_t filled = 0;
-  while (filled < sizeof words) {
-    const ssize_t got = getrandom(bytes + filled, sizeof words - filled, 0);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw std::system_error(errno, std::generic_category(),
-                              "cannot read entropy from the system");
-    }
-    filled += static_cast<std::size_t>(got);
+  // A request of at most 256 bytes is filled whole or fails; signals do
+  // not cut it short.
+  static_assert(sizeof words <= 256);
+  if (getrandom(words.data(), sizeof words, 0) !=
+      static_cast<ssize_t>(sizeof words)) {
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot read entropy from the system");
   }
   return words;
 }

@@ -157,6 +157,20 @@ TEST(Random, EveryRankIsEquallyLikelyAPick) {
   EXPECT_LT(chi_square(picked), 32.91);  // 12 degrees of freedom
 }
 
+// Tests, the benchmark and the fuzzer's saved inputs replay games by their
+// seeds, so a seed must give the same numbers in every build.
+TEST(Random, ASeedGivesTheSameDeckAndPicksInEveryBuild) {
+  Random random(2026);
+  EXPECT_EQ(text(Deck(random).cards()),
+            "3H 9C KH 3C 6H 5D 8D JD 7H 8H 5C 2C 4S JC AC AH 9D AD 3S 9S KC 7C "
+            "10H 5S 3D QC QH 6S 10S JH 2D 7S 4D 2S 5H 2H 8C QS KS 9H 10D 4H "
+            "10C 7D 6C AS QD 4C JS 6D KD 8S");
+  std::vector<std::int32_t> picks;
+  for (int i = 0; i < 16; ++i) picks.push_back(random.uniform(1, 13));
+  EXPECT_EQ(picks, (std::vector<std::int32_t>{2, 5, 6, 8, 4, 1, 3, 5, 3, 7, 10,
+                                              12, 13, 7, 6, 4}));
+}
+
 TEST(Random, UniformTakesTheWidestRanges) {
   // The sanitizer build checks that nothing overflows on the way.
   Random random(42);

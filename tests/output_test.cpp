@@ -20,8 +20,8 @@ TEST(FdOutput, WritesEverythingThroughItsBuffer) {
   {
     FdOutput output(ends[1]);
     std::ostream out(&output);
-    out << sent;
-    EXPECT_TRUE(out.flush());
+    out << sent;  // the last of it goes when the buffer does
+    EXPECT_TRUE(out);
     EXPECT_EQ(output.error(), 0);
   }
   close(ends[1]);
@@ -37,15 +37,22 @@ TEST(FdOutput, WritesEverythingThroughItsBuffer) {
 TEST(FdOutput, RemembersWhyTheFirstWriteFailed) {
   const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
-  FdOutput output(full);
-  std::ostream out(&output);
-  out << "Human's Turn: " << std::flush;
-  EXPECT_FALSE(out);
-  EXPECT_EQ(output.error(), ENOSPC);
-  out.clear();
-  out << std::string(10000, 'x') << std::flush;  // refused, not retried
-  EXPECT_FALSE(out);
-  EXPECT_EQ(output.error(), ENOSPC);
+  for (const bool flushed : {true, false}) {
+    FdOutput output(full);
+    std::ostream out(&output);
+    // A flush fails at once; text past the buffer fails as it overflows.
+    if (flushed) {
+      out << "Human's Turn: " << std::flush;
+    } else {
+      out << std::string(5000, 'x');
+    }
+    EXPECT_FALSE(out) << flushed;
+    EXPECT_EQ(output.error(), ENOSPC);
+    out.clear();
+    out << std::string(10000, 'x') << std::flush;  // refused, not retried
+    EXPECT_FALSE(out);
+    EXPECT_EQ(output.error(), ENOSPC);
+  }
   close(full);
 }
 

@@ -85,11 +85,25 @@ TEST(Program, TakesOnlyHelpAndVersion) {
   struct Case {
     std::vector<std::string> args;
     int status;
-    std::string out_start;
+    std::string out;
     std::string err;
   };
   const Case cases[] = {
-      {{"--help"}, 0, usage + "\nPlay the card game Go Fish", ""},
+      {{"--help"},
+       0,
+       usage + "\n"
+               "Play the card game Go Fish against the computer.  On your turn "
+               "you see\n"
+               "your hand and ask for a rank by typing 2-10, A/1, J/11, Q/12 "
+               "or K/13;\n"
+               "the computer hands over every card of that rank, or you go "
+               "fish.  Four\n"
+               "cards of one rank make a set worth a point, and when the deck "
+               "runs out\n"
+               "the higher score wins.  The game reads its answers from "
+               "standard input\n"
+               "and ends early when the input does; see fishbowl(6).\n",
+       ""},
       {{"--version"}, 0, "fishbowl " FISHBOWL_VERSION "\n", ""},
       {{"x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
       {{"-h"}, 2, "", "fishbowl: unexpected argument '-h'\n" + usage},
@@ -105,8 +119,7 @@ TEST(Program, TakesOnlyHelpAndVersion) {
       const std::string name = program + " " + c.args.front();
       const Outcome outcome = run(program, "7\n", Launch{.args = c.args});
       EXPECT_EQ(outcome.status, c.status) << name;
-      EXPECT_TRUE(outcome.out.starts_with(c.out_start)) << name << outcome.out;
-      EXPECT_EQ(outcome.out.empty(), c.out_start.empty()) << name;
+      EXPECT_EQ(outcome.out, c.out) << name;
       EXPECT_EQ(outcome.err, c.err) << name;
     }
   }
