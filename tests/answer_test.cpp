@@ -87,8 +87,9 @@ TEST(InterpretAnswer, EveryKindOfLine) {
       {"\u200B7", Kind::NOT_A_RANK},  // zero width space is no White_Space
       {"\u180E7", Kind::NOT_A_RANK},  // nor is the Mongolian separator
       {"7\0"s, Kind::NOT_A_RANK},
-      {"\U0001F41F", Kind::NOT_A_RANK},  // a fish, four bytes
-      {"\U0010FFFF", Kind::NOT_A_RANK},  // the last code point
+      {std::string(16, '\0') + "7", Kind::NOT_A_RANK},  // NULs are no blanks
+      {"\U0001F41F", Kind::NOT_A_RANK},                 // a fish, four bytes
+      {"\U0010FFFF", Kind::NOT_A_RANK},                 // the last code point
       // The edges of each length of UTF-8.
       {"\x7F", Kind::NOT_A_RANK},  // DEL, the last single byte
       {"\u0080", Kind::NOT_A_RANK},
