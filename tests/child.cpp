@@ -176,6 +176,15 @@ Outcome Child::finish(std::chrono::milliseconds limit) {
   return outcome;
 }
 
+void preload(const char* library) {
+  setenv("LD_PRELOAD", library, 1);
+  // AddressSanitizer insists on coming first, unless told otherwise.
+  const char* asan = getenv("ASAN_OPTIONS");
+  const std::string options =
+      std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
+  setenv("ASAN_OPTIONS", options.c_str(), 1);
+}
+
 int exit_status(int wait_status) {
   return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
                                 : 128 + WTERMSIG(wait_status);

@@ -73,6 +73,10 @@ class Child {
   std::string err_;
 };
 
+// Sets LD_PRELOAD to `library` for what this process runs next, as a
+// child does just before it runs the program.
+void preload(const char* library);
+
 // Returns the exit status in a waitpid() status, or 128 + the signal that
 // ended the process, as a shell reports it.
 int exit_status(int wait_status);

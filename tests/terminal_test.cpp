@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "child.hpp"
 #include "dialogue.hpp"
@@ -19,9 +20,12 @@ namespace {
 
 class Terminal {
  public:
-  explicit Terminal(const char* path) {
+  // Starts `path` at a new terminal, with `library` preloaded when it is
+  // given.
+  explicit Terminal(const char* path, const char* library = nullptr) {
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
+      if (library != nullptr) preload(library);
       execl(path, path, static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -110,6 +114,21 @@ TEST(Terminal, BytesThatAreNotUtf8StopOnALineOfTheirOwn) {
       kPrompt +
       "\xFF\r\n\r\nString wrong: stream did not contain valid UTF-8\r\n"));
   EXPECT_EQ(terminal.status(), 101);
+}
+
+TEST(Terminal, TheGreetingComesBeforeWhatTheSystemRefused) {
+  const std::pair<const char*, std::string> cases[] = {
+      {NO_ENTROPY_SHIM,
+       "fishbowl: cannot read entropy from the system: Function not "
+       "implemented\r\n"},
+      {NO_MEMORY_SHIM, "fishbowl: out of memory\r\n"},
+  };
+  for (const auto& [shim, message] : cases) {
+    Terminal terminal(FISHBOWL_PATH, shim);
+    ASSERT_TRUE(terminal.started());
+    EXPECT_TRUE(terminal.shows("Working game\r\n" + message)) << message;
+    EXPECT_EQ(terminal.status(), 1);
+  }
 }
 
 }  // namespace
