@@ -48,35 +48,32 @@ int answer_arguments(std::span<char* const> args) {
   return kUsageError;
 }
 
-// Writes a line break so that the message that follows on standard error
-// starts a line of its own where both streams share a terminal.
-void end_the_line() { std::cout << '\n' << std::flush; }
-
 // Plays one game on standard input and std::cout, and returns the exit
-// status.
+// status.  std::cerr is tied to std::cout, so a message on standard error
+// first flushes the dialogue before it: where both share a terminal, they
+// show in the order written.  A stop at the prompt ends the prompt's line
+// first, so that the message starts a line of its own.
 [[maybe_unused]] int play_game() {
   try {
     fishbowl::Game game;
     game.play();
     return EXIT_SUCCESS;
   } catch (const fishbowl::InputEnded& ended) {
-    end_the_line();
+    std::cout << '\n';
     std::cerr << ended.what() << '\n';
     return EXIT_FAILURE;
   } catch (const fishbowl::UnreadableInput& unreadable) {
-    end_the_line();
+    std::cout << '\n';
     std::cerr << "String wrong: " << unreadable.what() << '\n';
     return kUnreadableInput;
   } catch (const fishbowl::OutputFailed&) {
     return EXIT_FAILURE;  // main says why
   } catch (const std::bad_alloc&) {
-    std::cout.flush();
     std::cerr << "fishbowl: out of memory\n";
     return EXIT_FAILURE;
   } catch (const std::exception& error) {
     // Nothing else is expected but the system's refusal to give entropy;
     // whatever it is, it ends the program with a message, not abort.
-    std::cout.flush();
     std::cerr << "fishbowl: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
