@@ -88,6 +88,7 @@ TEST(InterpretAnswer, EveryKindOfLine) {
       {"\u180E7", Kind::NOT_A_RANK},  // nor is the Mongolian separator
       {"7\0"s, Kind::NOT_A_RANK},
       {std::string(16, '\0') + "7", Kind::NOT_A_RANK},  // NULs are no blanks
+      {"\b\b\b\b\b\b\b\0 7"s, Kind::NOT_A_RANK},        // nor are backspaces
       {"\U0001F41F", Kind::NOT_A_RANK},                 // a fish, four bytes
       {"\U0010FFFF", Kind::NOT_A_RANK},                 // the last code point
       // The edges of each length of UTF-8.
