@@ -29,23 +29,27 @@ constexpr std::string_view kDescription =
     "the higher score wins.  The game reads its answers from standard input\n"
     "and ends early when the input does; see fishbowl(6).\n";
 
-// Answers the command line: --help or --version.  Returns the exit status.
+// Writes what is wrong with the command line, and returns the status.
+int usage_error(std::string_view argument) {
+  std::cerr << "fishbowl: unexpected argument '" << argument << "'\n" << kUsage;
+  return kUsageError;
+}
+
+// Answers the command line: --help or --version, alone.  Returns the exit
+// status.
 // Requires: `args` is not empty.
 int answer_arguments(std::span<char* const> args) {
   assert(!args.empty() && "no arguments to answer");
   const std::string_view first = args.front();
-  if (args.size() == 1 && first == "--help") {
+  const bool help = first == "--help";
+  if (!help && first != "--version") return usage_error(first);
+  if (args.size() > 1) return usage_error(args[1]);
+  if (help) {
     std::cout << kUsage << '\n' << kDescription;
-    return EXIT_SUCCESS;
-  }
-  if (args.size() == 1 && first == "--version") {
+  } else {
     std::cout << "fishbowl " << FISHBOWL_VERSION << '\n';
-    return EXIT_SUCCESS;
   }
-  const bool known = first == "--help" || first == "--version";
-  std::cerr << "fishbowl: unexpected argument '" << args[known ? 1 : 0] << "'\n"
-            << kUsage;
-  return kUsageError;
+  return EXIT_SUCCESS;
 }
 
 // Plays one game on standard input and std::cout, and returns the exit
