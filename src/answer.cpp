@@ -4,6 +4,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "utf8.hpp"
+
 namespace fishbowl {
 
 namespace {
@@ -52,7 +54,7 @@ class LineClassifier {
 
   // Returns what the line fed so far asks for.
   Answer finish() const {
-    if (malformed_ || pending_ != 0) {
+    if (malformed_ || utf8_.mid_sequence()) {
       return Answer{Answer::Kind::UNREADABLE, Rank::None,
                     "stream did not contain valid UTF-8"};
     }
@@ -80,14 +82,15 @@ class LineClassifier {
   };
 
   // Returns the first place from `i` on whose byte could change the state.
-  // The runs that leave it as it is (ASCII in text that is no rank, digits
-  // past 32 bits, ASCII blanks around the answer) are the bulk of any long
-  // line, and are skipped eight bytes at a time.
+  // The runs that leave it as it is (ASCII in text that is no rank, leading
+  // zeros, digits past 32 bits, ASCII blanks around the answer) are the
+  // bulk of any long line, and are skipped a word at a time.
   std::size_t skip_unchanging(std::string_view bytes, std::size_t i) const {
-    if (pending_ != 0) return i;
+    if (utf8_.mid_sequence()) return i;
     switch (shape_) {
       case Shape::TEXT: return skip_run(bytes, i, all_ascii, is_ascii);
       case Shape::DIGITS:
+        if (magnitude_ == 0) return skip_run(bytes, i, all_zeros, is_zero);
         if (magnitude_ < kBeyond32Bits) return i;
         return skip_run(bytes, i, all_digits, is_digit_byte);
       case Shape::BLANK:
@@ -101,24 +104,15 @@ class LineClassifier {
 
   // Returns the first place from `i` on that ends a run of bytes for which
   // `in_run` holds; `all_in_run` tells whether it holds for all eight bytes
-  // of a word.  Four words at a time go fastest; the end of the run is
-  // then found word by word and byte by byte.
+  // of a word.  The run is taken word by word, its end byte by byte.
   template <typename WordTest, typename ByteTest>
   static std::size_t skip_run(std::string_view bytes, std::size_t i,
                               WordTest all_in_run, ByteTest in_run) {
     constexpr std::size_t kWord = sizeof(std::uint64_t);
-    const auto word_at = [&bytes](std::size_t at) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, bytes.data() + at, kWord);
-      return word;
-    };
-    while (bytes.size() - i >= 4 * kWord && all_in_run(word_at(i)) &&
-           all_in_run(word_at(i + kWord)) &&
-           all_in_run(word_at(i + 2 * kWord)) &&
-           all_in_run(word_at(i + 3 * kWord))) {
-      i += 4 * kWord;
+    for (std::uint64_t word = 0; bytes.size() - i >= kWord; i += kWord) {
+      std::memcpy(&word, bytes.data() + i, kWord);
+      if (!all_in_run(word)) break;
     }
-    while (bytes.size() - i >= kWord && all_in_run(word_at(i))) i += kWord;
     while (i < bytes.size() && in_run(static_cast<unsigned char>(bytes[i]))) {
       ++i;
     }
@@ -131,6 +125,9 @@ class LineClassifier {
   static bool is_ascii(unsigned char byte) { return byte < 0x80; }
   static bool all_ascii(std::uint64_t word) { return (word & kHighBits) == 0; }
 
+  static bool is_zero(unsigned char byte) { return byte == '0'; }
+  static bool all_zeros(std::uint64_t word) { return word == kEachByte * '0'; }
+
   static bool is_digit_byte(unsigned char byte) {
     return byte >= '0' && byte <= '9';
   }
@@ -141,42 +138,19 @@ class LineClassifier {
     return ((offset | (offset + kEachByte * 0x76)) & kHighBits) == 0;
   }
 
-  static bool is_blank_byte(unsigned char byte) { return is_white_space(byte); }
+  // A byte of 0x80 or above is part of a longer sequence, which only the
+  // decoder may judge, even where its value is that of a blank code point.
+  static bool is_blank_byte(unsigned char byte) {
+    return is_ascii(byte) && is_white_space(byte);
+  }
   static bool all_spaces(std::uint64_t word) { return word == kEachByte * ' '; }
 
-  // Decodes UTF-8, refusing overlong forms, surrogates, values past
-  // U+10FFFF and stray continuation bytes.  The allowed range of the second
-  // byte depends on the lead byte; that is what keeps those out.
   void take_byte(unsigned char byte) {
-    if (pending_ == 0) {
-      if (byte < 0x80) {
-        take_code_point(byte);
-      } else if (byte >= 0xC2 && byte <= 0xDF) {
-        pending_ = 1;
-        code_point_ = byte & 0x1FU;
-      } else if (byte >= 0xE0 && byte <= 0xEF) {
-        pending_ = 2;
-        code_point_ = byte & 0x0FU;
-        if (byte == 0xE0) low_ = 0xA0;
-        if (byte == 0xED) high_ = 0x9F;
-      } else if (byte >= 0xF0 && byte <= 0xF4) {
-        pending_ = 3;
-        code_point_ = byte & 0x07U;
-        if (byte == 0xF0) low_ = 0x90;
-        if (byte == 0xF4) high_ = 0x8F;
-      } else {
-        malformed_ = true;
-      }
-      return;
+    switch (utf8_.take(byte)) {
+      case Utf8Decoder::Step::MORE: return;
+      case Utf8Decoder::Step::DONE: take_code_point(utf8_.code_point()); return;
+      case Utf8Decoder::Step::MALFORMED: malformed_ = true; return;
     }
-    if (byte < low_ || byte > high_) {
-      malformed_ = true;
-      return;
-    }
-    low_ = 0x80;
-    high_ = 0xBF;
-    code_point_ = (code_point_ << 6U) | (byte & 0x3FU);
-    if (--pending_ == 0) take_code_point(code_point_);
   }
 
   void take_code_point(char32_t c) {
@@ -234,13 +208,7 @@ class LineClassifier {
 
   static constexpr std::int64_t kBeyond32Bits = std::int64_t{1} << 32;
 
-  // The UTF-8 decoder: continuation bytes still expected, the code point
-  // they complete, and the range the next one must fall in (set apart
-  // from 0x80 to 0xBF only by a lead byte, for the byte after it).
-  std::uint8_t pending_ = 0;
-  char32_t code_point_ = 0;
-  unsigned char low_ = 0x80;
-  unsigned char high_ = 0xBF;
+  Utf8Decoder utf8_;
   bool malformed_ = false;
 
   Shape shape_ = Shape::BLANK;
@@ -263,9 +231,13 @@ Answer read_answer(Input& in) {
   try {
     for (;;) {
       const std::string_view bytes = in.peek();
+      if (bytes.empty() && !started) {
+        return Answer{Answer::Kind::ENDED, Rank::None, {}};
+      }
       if (bytes.empty()) {
-        return started ? classifier.finish()
-                       : Answer{Answer::Kind::ENDED, Rank::None, {}};
+        Answer last = classifier.finish();
+        last.cut_short = true;
+        return last;
       }
       started = true;
       const std::size_t end = bytes.find('\n');

@@ -23,6 +23,7 @@ struct Answer {
   Kind kind = Kind::BLANK;
   Rank rank = Rank::None;
   std::string error;
+  bool cut_short = false;  // the input ended before the line's line break
 };
 
 // Returns what `line`, without its line break, asks for.  Unicode white

@@ -79,6 +79,11 @@ Rank Game::ask_person() {
     // program, swallowed without end.
     if (!out) throw OutputFailed();
     Answer answer = read_answer(console_.in);
+    // Typed without Enter, the answer left the prompt's line open; the
+    // reply starts a line of its own.  A stop does the same for itself.
+    if (answer.cut_short && answer.kind != Answer::Kind::UNREADABLE) {
+      out << '\n';
+    }
     switch (answer.kind) {
       case Answer::Kind::ASK: return answer.rank;
       case Answer::Kind::BLANK: break;

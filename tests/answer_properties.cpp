@@ -4,6 +4,7 @@
 
 #include "answer.hpp"
 #include "input.hpp"
+#include "reference_answer.hpp"
 
 namespace fishbowl::testing {
 
@@ -64,10 +65,16 @@ std::string check_answers(std::string_view input) {
     std::size_t end = input.find('\n', start);
     if (end == std::string_view::npos) end = input.size();
     const std::string_view line = input.substr(start, end - start);
-    if (!same(answer, interpret_answer(line))) return "a line read wrongly";
+    const std::string shown = " on \"" + escaped(line) + "\"";
+    if (!same(answer, reference_answer(line))) {
+      return "read_answer differs from the reference" + shown;
+    }
+    if (!same(answer, interpret_answer(line))) {
+      return "interpret_answer differs from read_answer" + shown;
+    }
     const std::string padded = " \t" + std::string(line) + "\u3000\r";
     if (!same(answer, interpret_answer(padded))) {
-      return "white space around a line changed it";
+      return "white space around a line changed it" + shown;
     }
     if (answer.kind == Answer::Kind::UNREADABLE) return "";
     start = end == input.size() ? end : end + 1;

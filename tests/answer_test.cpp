@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "answer_properties.hpp"
+#include "reference_answer.hpp"
 #include "replay.hpp"
 
 namespace fishbowl {
@@ -122,13 +123,24 @@ TEST(InterpretAnswer, EveryKindOfLine) {
       {"\xC2", Kind::UNREADABLE},                  // truncated
       {"\xE2\x80 7", Kind::UNREADABLE},            // truncated, then more
       {"7 \xF0\x9F\x90", Kind::UNREADABLE},
+      // A lone byte with the value of a blank code point is no blank.
+      {"\xA0"
+       "7",
+       Kind::UNREADABLE},
+      {"  \x85  K", Kind::UNREADABLE},
+      {"Q \xA0", Kind::UNREADABLE},
+      {"\xA0", Kind::UNREADABLE},
   };
+  // The reference reader is held to the same table.
   for (const Case& c : cases) {
-    const Answer answer = interpret_answer(c.line);
-    EXPECT_EQ(answer.kind, c.kind) << '"' << c.line << '"';
-    EXPECT_EQ(answer.rank, c.rank) << '"' << c.line << '"';
-    if (c.kind == Kind::UNREADABLE) {
-      EXPECT_EQ(answer.error, "stream did not contain valid UTF-8");
+    for (const Answer& answer :
+         {interpret_answer(c.line), testing::reference_answer(c.line)}) {
+      const std::string shown = testing::escaped(c.line);
+      EXPECT_EQ(answer.kind, c.kind) << shown;
+      EXPECT_EQ(answer.rank, c.rank) << shown;
+      if (c.kind == Kind::UNREADABLE) {
+        EXPECT_EQ(answer.error, "stream did not contain valid UTF-8");
+      }
     }
   }
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <sstream>
+#include <vector>
 
+#include "answer.hpp"
+#include "dialogue.hpp"
 #include "input.hpp"
+#include "reference_answer.hpp"
 
 namespace fishbowl::testing {
 
@@ -49,37 +52,119 @@ std::string check_cards(const Game& game) {
   return "";
 }
 
+namespace {
+
+// The lines of `typed`, the last one whether or not a line break ends it.
+std::vector<std::string_view> lines_of(std::string_view typed) {
+  std::vector<std::string_view> lines;
+  while (!typed.empty()) {
+    const std::size_t end = typed.find('\n');
+    lines.push_back(typed.substr(0, end));
+    typed.remove_prefix(end == std::string_view::npos ? typed.size() : end + 1);
+  }
+  return lines;
+}
+
+// Returns what the person's turn must have written after the hand's line,
+// as the reference reader reads the lines from `next` on, or nothing when
+// the lines end it with a stop: `stop` then says which.  Moves `next` past
+// the lines the turn takes.
+std::string expected_turn(const Game& game,
+                          const std::vector<std::string_view>& lines,
+                          bool last_line_cut_short, std::size_t& next,
+                          Answer::Kind& stop) {
+  std::string written;
+  for (; next < lines.size(); ++next) {
+    const Answer answer = reference_answer(lines[next]);
+    written += kPrompt;
+    const bool cut_short = last_line_cut_short && next + 1 == lines.size();
+    switch (answer.kind) {
+      case Answer::Kind::UNREADABLE:
+        ++next;
+        stop = answer.kind;
+        return written;
+      case Answer::Kind::BLANK:
+      case Answer::Kind::NOT_A_RANK:
+        if (cut_short) written += '\n';
+        if (answer.kind == Answer::Kind::NOT_A_RANK) written += kHint;
+        break;
+      case Answer::Kind::ASK: {
+        if (cut_short) written += '\n';
+        const auto& held = game.computer().hand();
+        const bool has = std::any_of(held.begin(), held.end(), [&](Card c) {
+          return c.card_rank == answer.rank;
+        });
+        const std::string rank(to_string(answer.rank));
+        written += has ? "Computer has " + rank + "s.\n"
+                       : "Computer does not have " + rank + "s. Go fish.\n";
+        ++next;
+        stop = answer.kind;
+        return written;
+      }
+      case Answer::Kind::ENDED: break;
+    }
+  }
+  stop = Answer::Kind::ENDED;
+  return written + kPrompt;
+}
+
+}  // namespace
+
 std::string check_game(std::string_view data) {
+  // The seed's bytes are read little-endian, so that a saved input deals
+  // the same game on every machine.
   std::uint64_t seed = 0;
-  const std::size_t seed_size = std::min(data.size(), sizeof seed);
-  std::memcpy(&seed, data.data(), seed_size);
+  const std::size_t seed_size = std::min<std::size_t>(data.size(), 8);
+  for (std::size_t i = seed_size; i-- > 0;) {
+    seed = (seed << 8U) | static_cast<unsigned char>(data[i]);
+  }
   const std::string_view typed = data.substr(seed_size);
+  const std::vector<std::string_view> lines = lines_of(typed);
+  const bool cut_short = !typed.empty() && !typed.ends_with('\n');
   Input in(string_source(std::string(typed)));
   std::ostringstream out;
   Random random(seed);
   Game game(Console{in, out}, random);
-  try {
-    // The cycle loop of Game::play, with a look after every turn.  Each
-    // person's turn takes at least one line (the last may lack its line
-    // break), so the lines bound the cycles.
-    const auto lines = std::count(typed.begin(), typed.end(), '\n') + 1;
-    for (std::ptrdiff_t cycle = 0; !game.deck().empty(); ++cycle) {
-      if (cycle > lines) return "a turn took no line of input";
-      game.human_turn();
-      if (std::string broken = check_cards(game); !broken.empty()) {
-        return "after the person's turn: " + broken;
-      }
-      game.computer_turn();
-      if (std::string broken = check_cards(game); !broken.empty()) {
-        return "after the computer's turn: " + broken;
-      }
-    }
+  std::size_t next = 0;  // the next line the person's turn reads
+  // The cycle loop of Game::play, with a look after every turn.  Each
+  // person's turn takes at least one line, so the lines bound the cycles.
+  while (!game.deck().empty()) {
+    Answer::Kind stop = Answer::Kind::ENDED;
+    const std::size_t first = next;
+    const std::string expected =
+        expected_turn(game, lines, cut_short, next, stop);
     out.str("");
-    game.play();
-    if (!out.str().starts_with("Game Over.\n")) return "no report at the end";
-  } catch (const InputEnded&) {
-  } catch (const UnreadableInput&) {
+    Answer::Kind ended_by = Answer::Kind::ASK;
+    try {
+      game.human_turn();
+    } catch (const InputEnded&) {
+      ended_by = Answer::Kind::ENDED;
+    } catch (const UnreadableInput&) {
+      ended_by = Answer::Kind::UNREADABLE;
+    }
+    if (ended_by != stop) {
+      return "the person's turn from line " + std::to_string(first + 1) +
+             " ended otherwise than the reference reads it";
+    }
+    const std::string written = out.str();
+    const std::size_t hand_line = written.find('\n') + 1;
+    if (written.compare(hand_line, std::string::npos, expected) != 0) {
+      return "the person's turn from line " + std::to_string(first + 1) +
+             " differs from what the reference reads: \"" +
+             escaped(written.substr(hand_line)) + "\"";
+    }
+    if (std::string broken = check_cards(game); !broken.empty()) {
+      return "after the person's turn: " + broken;
+    }
+    if (stop != Answer::Kind::ASK) return "";
+    game.computer_turn();
+    if (std::string broken = check_cards(game); !broken.empty()) {
+      return "after the computer's turn: " + broken;
+    }
   }
+  out.str("");
+  game.play();
+  if (!out.str().starts_with("Game Over.\n")) return "no report at the end";
   return check_cards(game);
 }
 

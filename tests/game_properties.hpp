@@ -15,11 +15,13 @@ namespace fishbowl::testing {
 std::string check_cards(const Game& game);
 
 // Plays a whole game whose generator is seeded by the first eight bytes of
-// `data` (fewer are padded with zeros) and whose person types the rest,
-// checking check_cards() after every turn.  Returns the first broken rule,
-// or an empty string when the game kept them all and ended as a game may:
-// at its end, at the end of input, or on unreadable input.  Shared by the
-// fuzzer and the ordinary tests.
+// `data`, read little-endian (fewer are padded with zeros), and whose person
+// types the rest.  Checks check_cards() after every turn, and that every
+// person's turn writes what the reference reader makes of its lines: an
+// ask for its rank, the hint, a new prompt, or a stop.  Returns the first
+// broken rule, or an empty string when the game kept them all and ended as
+// a game may: at its end, at the end of input, or on unreadable input.
+// Shared by the fuzzer and the ordinary tests.
 std::string check_game(std::string_view data);
 
 }  // namespace fishbowl::testing

@@ -173,6 +173,20 @@ TEST(HumanTurn, PromptsAgainUntilAnAnswerAsksForARank) {
   EXPECT_EQ(table.in.peek(), "8\n");
 }
 
+// Typed without Enter, an answer leaves the prompt's line open at a
+// terminal; the reply starts a line of its own.
+TEST(HumanTurn, AnAnswerTheInputEndsStillGetsItsLineBreak) {
+  Table asked("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "7");
+  asked.game.human_turn();
+  EXPECT_EQ(asked.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + kPrompt +
+                                 "\nComputer has 7s.\n");
+
+  Table hinted("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "x");
+  EXPECT_THROW(hinted.game.human_turn(), InputEnded);
+  EXPECT_EQ(hinted.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" +
+                                  kPrompt + "\n" + kHint + kPrompt);
+}
+
 TEST(HumanTurn, StopsWithoutAMoveWhenNoAnswerCanBeRead) {
   Table ended("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "\n\n");
   EXPECT_THROW(ended.game.human_turn(), InputEnded);
