@@ -297,5 +297,17 @@ TEST(ReadAnswer, KeepsItsRulesOnTheFuzzInputs) {
   EXPECT_GT(replayed, 0U);
 }
 
+// Where asserts are kept (the sanitizer, fuzzing and clang builds), a
+// broken "Requires:" stops the program at once instead of going on.
+TEST(InputDeathTest, TakingMoreThanWasReadAborts) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "built with NDEBUG: the asserts are compiled out";
+#else
+  Input in(string_source("7"));
+  ASSERT_EQ(in.peek(), "7");
+  EXPECT_DEATH(in.take(2), "took more than was read");
+#endif
+}
+
 }  // namespace
 }  // namespace fishbowl
