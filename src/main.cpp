@@ -11,6 +11,7 @@
 
 #include "game.hpp"
 #include "output.hpp"
+#include "printable.hpp"
 
 namespace {
 
@@ -29,9 +30,12 @@ constexpr std::string_view kDescription =
     "the higher score wins.  The game reads its answers from standard input\n"
     "and ends early when the input does; see fishbowl(6).\n";
 
-// Writes what is wrong with the command line, and returns the status.
+// Writes what is wrong with the command line, the argument shown so that
+// it cannot act on the terminal, and returns the status.
 int usage_error(std::string_view argument) {
-  std::cerr << "fishbowl: unexpected argument '" << argument << "'\n" << kUsage;
+  std::cerr << "fishbowl: unexpected argument '"
+            << fishbowl::printable(argument) << "'\n"
+            << kUsage;
   return kUsageError;
 }
 

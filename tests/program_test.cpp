@@ -108,6 +108,12 @@ TEST(Program, TakesOnlyHelpAndVersion) {
       {{"x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
       {{"-h"}, 2, "", "fishbowl: unexpected argument '-h'\n" + usage},
       {{""}, 2, "", "fishbowl: unexpected argument ''\n" + usage},
+      // No argument can act on the terminal or split the message.
+      {{"\x1B]0;x\a\x1B[2J\n\x80"},
+       2,
+       "",
+       "fishbowl: unexpected argument '\\033]0;x\\a\\033[2J\\n\\x80'\n" +
+           usage},
       {{"--help", "x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
       {{"--version", "--help"},
        2,

@@ -1,0 +1,18 @@
+#ifndef FISHBOWL_PRINTABLE_HPP_
+#define FISHBOWL_PRINTABLE_HPP_
+
+#include <string>
+#include <string_view>
+
+namespace fishbowl {
+
+// Returns `bytes` as they may safely be shown at a terminal: control
+// characters and DEL written as C and the shell write them ("\n", "\033",
+// "\177", "\u009b"), and bytes that are not UTF-8 as "\x80"; all other
+// text, non-ASCII letters included, stays as it is.  So no text shown this
+// way can move the cursor, change the terminal or begin a new line.
+std::string printable(std::string_view bytes);
+
+}  // namespace fishbowl
+
+#endif  // FISHBOWL_PRINTABLE_HPP_

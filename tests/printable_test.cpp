@@ -1,0 +1,49 @@
+#include "printable.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reference_answer.hpp"
+
+namespace fishbowl {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Printable, EscapesWhatCouldActOnATerminalAndNothingElse) {
+  const struct {
+    std::string bytes;
+    std::string shown;
+  } cases[] = {
+      {"", ""},
+      {"--helpp", "--helpp"},
+      {"a\\nb 'x' \"y\" $z", "a\\nb 'x' \"y\" $z"},  // printable, as typed
+      {"\u00E9t\u00E9 \u65E5\u672C \U0001F41F \u00A0",
+       "\u00E9t\u00E9 \u65E5\u672C \U0001F41F \u00A0"},
+      // C0 controls: C's letters where it has them, else octal.
+      {"\a\b\t\n\v\f\r", "\\a\\b\\t\\n\\v\\f\\r"},
+      {"\x1B]0;x\a\x1B[2J", "\\033]0;x\\a\\033[2J"},
+      {"\0\x01\x1F"s, "\\000\\001\\037"},
+      {"\x7F", "\\177"},
+      // C1 controls, well-formed UTF-8 but controls all the same.
+      {"\u0080\u0085\u009B\u009F", "\\u0080\\u0085\\u009b\\u009f"},
+      {"\u00A1", "\u00A1"},
+      // Bytes that are not UTF-8, each alone; what follows is seen afresh.
+      {"\x80", "\\x80"},
+      {"\xFF\xFE", "\\xff\\xfe"},
+      {"\xC3(", "\\xc3("},
+      {"\xC3\xA9\xC3", "\u00E9\\xc3"},
+      {"\xE2\x82", "\\xe2\\x82"},
+      {"\xC0\xAF", "\\xc0\\xaf"},                    // overlong
+      {"\xED\xA0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+      {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+      {"\xE2\x1B[2J", "\\xe2\\033[2J"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(printable(c.bytes), c.shown) << testing::escaped(c.bytes);
+  }
+}
+
+}  // namespace
+}  // namespace fishbowl
