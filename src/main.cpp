@@ -39,6 +39,18 @@ int usage_error(std::string_view argument) {
   return kUsageError;
 }
 
+// Says that the system gave no memory; std::cerr's tie to std::cout writes
+// out the dialogue so far first.
+void say_out_of_memory() { std::cerr << "fishbowl: out of memory\n"; }
+
+// Ends the program when an allocation fails.  Called by the allocator
+// itself, before any exception: with no memory left even the exception
+// might not be made, and the runtime would abort.
+[[noreturn]] void out_of_memory() {
+  say_out_of_memory();
+  std::_Exit(EXIT_FAILURE);
+}
+
 // Answers the command line: --help or --version, alone.  Returns the exit
 // status.
 // Requires: `args` is not empty.
@@ -77,7 +89,7 @@ int answer_arguments(std::span<char* const> args) {
   } catch (const fishbowl::OutputFailed&) {
     return EXIT_FAILURE;  // main says why
   } catch (const std::bad_alloc&) {
-    std::cerr << "fishbowl: out of memory\n";
+    say_out_of_memory();
     return EXIT_FAILURE;
   } catch (const std::exception& error) {
     // Nothing else is expected but the system's refusal to give entropy;
@@ -117,6 +129,7 @@ class Redirect {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  std::set_new_handler(out_of_memory);
   // Everything goes to std::cout, through a buffer that remembers why a
   // write failed; std::cout gets its own back before the buffer goes.
   fishbowl::FdOutput output(STDOUT_FILENO);

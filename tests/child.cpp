@@ -81,6 +81,11 @@ Child::Child(const std::string& path, const Launch& launch) {
     dup2(child_out, STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     signal(SIGPIPE, launch.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    if (launch.address_space_kib > 0) {
+      const auto bytes = static_cast<rlim_t>(launch.address_space_kib) * 1024;
+      const rlimit limit{bytes, bytes};
+      setrlimit(RLIMIT_AS, &limit);
+    }
     if (!launch.preload.empty()) {
       setenv("LD_PRELOAD", launch.preload.c_str(), 1);
       // AddressSanitizer insists on coming first, unless told otherwise.

@@ -31,6 +31,7 @@ struct Launch {
   bool nonblocking_stdout = false;
   bool ignore_sigpipe = false;  // as a parent that ignores it leaves it
   std::string preload{};        // a library for LD_PRELOAD
+  long address_space_kib = 0;   // a limit on it, as `ulimit -v` sets; 0: none
 };
 
 // A running child.  Not copyable: it owns the process and the pipes.

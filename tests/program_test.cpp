@@ -268,6 +268,40 @@ TEST(Program, SaysSoWhenTheSystemRefusesWhatItNeeds) {
   EXPECT_EQ(no_memory.out, kGreeting);
 }
 
+// From the tightest limit on its address space under which the program
+// starts at all to one under which it plays a whole game, it ends with a
+// whole game or with a message, never by abort; the dialogue written
+// before then is never lost.
+TEST(Program, EndsCleanlyUnderEveryMemoryLimit) {
+#ifdef FISHBOWL_SANITIZED
+  GTEST_SKIP() << "the sanitizers need more address space than any limit";
+#endif
+  constexpr long kStep = 64;  // KiB
+  bool started = false;
+  long limit = 1024;
+  for (; limit <= 64 * 1024; limit += kStep) {
+    const Outcome outcome =
+        run(kGame, fishing_answers(), Launch{.address_space_kib = limit});
+    const std::string at = std::to_string(limit) + " KiB";
+    // Under the tightest limits the system cannot even load the program.
+    if (!started && outcome.status == 127 &&
+        outcome.err.find("error while loading shared libraries") !=
+            std::string::npos) {
+      continue;
+    }
+    started = true;
+    if (outcome.status == 0) {
+      expect_whole_game(outcome);
+      break;
+    }
+    EXPECT_EQ(outcome.status, 1) << at << ": " << outcome.err;
+    EXPECT_EQ(outcome.err, "fishbowl: out of memory\n") << at;
+    EXPECT_TRUE(outcome.out.starts_with(kGreeting)) << at;
+  }
+  EXPECT_TRUE(started);
+  EXPECT_LE(limit, 64 * 1024) << "no whole game under any limit tried";
+}
+
 TEST(Program, WaitsForANonBlockingInputThatIsSlow) {
   Child child(kGame, Launch{.nonblocking_stdin = true});
   for (int i = 0; i < 38; ++i) {
