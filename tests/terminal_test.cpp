@@ -103,6 +103,21 @@ TEST(Terminal, TakesTypedAnswersAndEndsOnCtrlD) {
   EXPECT_EQ(terminal.status(), 1);
 }
 
+TEST(Terminal, AnAnswerEndedByCtrlDHasItsReplyOnALineOfItsOwn) {
+  Terminal terminal(FISHBOWL_PATH);
+  ASSERT_TRUE(terminal.started());
+  ASSERT_TRUE(terminal.shows(kPrompt));
+  // Ctrl-D after text hands it over without a line break; a second one
+  // ends the input there.
+  terminal.type("0\x04\x04");
+  ASSERT_TRUE(terminal.shows(kPrompt +
+                             "0\r\nComputer does not have Xs. Go fish.\r\n"
+                             "Computer's Turn... \r\n"));
+  ASSERT_TRUE(terminal.shows(kPrompt));
+  terminal.type("\x04");
+  EXPECT_EQ(terminal.status(), 1);
+}
+
 TEST(Terminal, BytesThatAreNotUtf8StopOnALineOfTheirOwn) {
   Terminal terminal(FISHBOWL_PATH);
   ASSERT_TRUE(terminal.started());
