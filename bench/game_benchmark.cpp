@@ -91,10 +91,13 @@ void BM_HumanTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_HumanTurn);
 
-// Reads one answer line of 10 MB of letters, which asks for no rank, as the
-// person's input arrives in blocks.
-void BM_LongAnswerLine(benchmark::State& state) {
-  const std::string line = std::string(10'000'000, 'x') + '\n';
+// Reads one answer line of 10 MB as the person's input arrives in blocks:
+// letters, which ask for no rank; zeros before a 7, which ask for sevens;
+// and a two-byte character, which each go through the UTF-8 decoder.
+void BM_LongAnswerLine(benchmark::State& state, const std::string& shape) {
+  std::string line;
+  while (line.size() < 10'000'000) line += shape;
+  line += "7\n";
   for (auto _ : state) {
     // Hands out the line without copying it first, as a pipe would.
     Input in([&line, next = std::size_t{0}](std::span<char> block) mutable {
@@ -107,7 +110,10 @@ void BM_LongAnswerLine(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(line.size()));
 }
-BENCHMARK(BM_LongAnswerLine);
+BENCHMARK_CAPTURE(BM_LongAnswerLine, letters, std::string("x"));
+BENCHMARK_CAPTURE(BM_LongAnswerLine, zeros, std::string("0"));
+BENCHMARK_CAPTURE(BM_LongAnswerLine, two_byte_characters,
+                  std::string("\u00E9"));
 
 }  // namespace
 }  // namespace fishbowl
