@@ -23,9 +23,9 @@ std::vector<Card> Player::has_rank(Rank in_card_rank) {
 bool Player::check_set() {
   for (std::int32_t rank_check = 1; rank_check <= 13; ++rank_check) {
     const Rank rank = number_to_rank(rank_check);
-    if (std::ranges::count(player_hand_, rank, &Card::card_rank) >= 4) {
-      std::erase_if(player_hand_,
-                    [rank](Card card) { return card.card_rank == rank; });
+    const auto of_rank = [rank](Card card) { return card.card_rank == rank; };
+    if (std::count_if(player_hand_.begin(), player_hand_.end(), of_rank) >= 4) {
+      std::erase_if(player_hand_, of_rank);
       return true;
     }
   }

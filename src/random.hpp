@@ -33,7 +33,8 @@ class Random {
   template <typename T>
   void shuffle(std::span<T> items) {
     for (std::size_t i = items.size(); i > 1; --i) {
-      std::swap(items[i - 1], items[below(i)]);
+      // below(i) is less than i, so it fits a size_t on every machine.
+      std::swap(items[i - 1], items[static_cast<std::size_t>(below(i))]);
     }
   }
 

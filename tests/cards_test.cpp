@@ -112,8 +112,8 @@ TEST(Deck, ShuffleIsAPermutationThatTheSeedDecides) {
   std::vector<std::string> fresh;
   for (const Card card : new_deck_order()) fresh.push_back(text(card));
   EXPECT_NE(names, fresh);
-  std::ranges::sort(names);
-  std::ranges::sort(fresh);
+  std::sort(names.begin(), names.end());
+  std::sort(fresh.begin(), fresh.end());
   EXPECT_EQ(names, fresh);
 
   EXPECT_EQ(order_for(7), order_for(7));
@@ -186,7 +186,7 @@ TEST(Random, ShuffleReachesEveryPositionEvenly) {
   for (int i = 0; i < 40000; ++i) {
     std::array<int, 4> items{0, 1, 2, 3};
     random.shuffle(std::span<int>(items));
-    ++landed[static_cast<std::size_t>(std::ranges::find(items, 0) -
+    ++landed[static_cast<std::size_t>(std::find(items.begin(), items.end(), 0) -
                                       items.begin())];
   }
   for (const int count : landed) EXPECT_NEAR(count, 10000, 600);
