@@ -1,6 +1,6 @@
 #include "random.hpp"
 
-#include <sys/random.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cassert>
@@ -22,11 +22,10 @@ std::uint64_t splitmix64(std::uint64_t& x) {
 
 std::array<std::uint64_t, 4> entropy_from_os() {
   std::array<std::uint64_t, 4> words{};
-  // A request of at most 256 bytes is filled whole or fails; signals do
-  // not cut it short.
+  // POSIX's getentropy fills a request of at most 256 bytes whole or
+  // fails; signals do not cut it short.
   static_assert(sizeof words <= 256);
-  if (getrandom(words.data(), sizeof words, 0) !=
-      static_cast<ssize_t>(sizeof words)) {
+  if (getentropy(words.data(), sizeof words) != 0) {
     throw std::system_error(errno, std::generic_category(),
                             "cannot read entropy from the system");
   }

@@ -1,12 +1,10 @@
 // Loaded with LD_PRELOAD, makes the system refuse entropy, as a kernel
 // without getrandom(2) does.
 
-#include <sys/types.h>
-
 #include <cerrno>
 #include <cstddef>
 
-extern "C" ssize_t getrandom(void*, std::size_t, unsigned int) {
+extern "C" int getentropy(void*, std::size_t) {
   errno = ENOSYS;
   return -1;
 }
