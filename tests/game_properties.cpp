@@ -110,15 +110,18 @@ std::string expected_turn(const Game& game,
 
 }  // namespace
 
-std::string check_game(std::string_view data) {
-  // The seed's bytes are read little-endian, so that a saved input deals
-  // the same game on every machine.
+std::uint64_t seed_of(std::string_view data) {
   std::uint64_t seed = 0;
-  const std::size_t seed_size = std::min<std::size_t>(data.size(), 8);
-  for (std::size_t i = seed_size; i-- > 0;) {
+  for (std::size_t i = std::min<std::size_t>(data.size(), 8); i-- > 0;) {
     seed = (seed << 8U) | static_cast<unsigned char>(data[i]);
   }
-  const std::string_view typed = data.substr(seed_size);
+  return seed;
+}
+
+std::string check_game(std::string_view data) {
+  const std::uint64_t seed = seed_of(data);
+  const std::string_view typed =
+      data.substr(std::min<std::size_t>(data.size(), 8));
   const std::vector<std::string_view> lines = lines_of(typed);
   const bool cut_short = !typed.empty() && !typed.ends_with('\n');
   Input in(string_source(std::string(typed)));

@@ -1,6 +1,7 @@
 #ifndef FISHBOWL_TESTS_GAME_PROPERTIES_HPP_
 #define FISHBOWL_TESTS_GAME_PROPERTIES_HPP_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,14 +15,18 @@ namespace fishbowl::testing {
 // to a point), and neither score passes 13.
 std::string check_cards(const Game& game);
 
-// Plays a whole game whose generator is seeded by the first eight bytes of
-// `data`, read little-endian (fewer are padded with zeros), and whose person
-// types the rest.  Checks check_cards() after every turn, and that every
-// person's turn writes what the reference reader makes of its lines: an
-// ask for its rank, the hint, a new prompt, or a stop.  Returns the first
-// broken rule, or an empty string when the game kept them all and ended as
-// a game may: at its end, at the end of input, or on unreadable input.
-// Shared by the fuzzer and the ordinary tests.
+// Returns the seed that the first eight bytes of a game input give, read
+// little-endian (fewer are padded with zeros), so that a saved input deals
+// the same game on every machine.
+std::uint64_t seed_of(std::string_view data);
+
+// Plays a whole game whose generator is seeded by seed_of(`data`) and whose
+// person types what follows the first eight bytes.  Checks check_cards() after
+// every turn, and that every person's turn writes what the reference reader
+// makes of its lines: an ask for its rank, the hint, a new prompt, or a stop.
+// Returns the first broken rule, or an empty string when the game kept them all
+// and ended as a game may: at its end, at the end of input, or on unreadable
+// input. Shared by the fuzzer and the ordinary tests.
 std::string check_game(std::string_view data);
 
 }  // namespace fishbowl::testing

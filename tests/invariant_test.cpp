@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "card_text.hpp"
 #include "game.hpp"
 #include "game_properties.hpp"
 #include "replay.hpp"
@@ -91,6 +92,25 @@ TEST(WholeGames, KeepTheirRulesOnTheFuzzInputs) {
         EXPECT_EQ(testing::check_game(input), "") << path;
       });
   EXPECT_GT(replayed, 0U);
+}
+
+// A saved input deals the same game on every machine, whatever its byte
+// order: the seed's bytes are read little-endian.
+TEST(WholeGames, ASavedInputDealsTheSameHandOnEveryMachine) {
+  std::string fishing;
+  testing::replay_fuzz_inputs({"game_corpus"},
+                              [&](const auto& path, const std::string& input) {
+                                if (path.filename() == "fishing")
+                                  fishing = input;
+                              });
+  ASSERT_EQ(testing::seed_of(fishing), 1U);
+  ASSERT_EQ(testing::seed_of("\x01\x02\x03\x04\x05\x06\x07\x08"),
+            0x0807060504030201U);
+  Input in(string_source(""));
+  std::ostringstream out;
+  Random random(testing::seed_of(fishing));
+  const Game game(Console{in, out}, random);
+  EXPECT_EQ(testing::text(game.human().hand()), "10H AH 10S 7S 5D 7D 2H");
 }
 
 }  // namespace
