@@ -10,6 +10,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -69,10 +71,10 @@ Child::Child(const std::string& path, const Launch& launch) {
   const int child_out = launch.stdout_fd < 0 ? out[1] : launch.stdout_fd;
   if (launch.nonblocking_stdin) set_nonblocking(child_in);
   if (launch.nonblocking_stdout) set_nonblocking(child_out);
-  std::vector<char*> argv{const_cast<char*>(path.c_str())};
-  for (const std::string& arg : launch.args) {
-    argv.push_back(const_cast<char*>(arg.c_str()));
-  }
+  std::vector<std::string> words = command(path);
+  words.insert(words.end(), launch.args.begin(), launch.args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) fail("fork");
@@ -94,7 +96,7 @@ Child::Child(const std::string& path, const Launch& launch) {
                                   ":verify_asan_link_order=0";
       setenv("ASAN_OPTIONS", options.c_str(), 1);
     }
-    execv(path.c_str(), argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   in_ = in[1];
@@ -170,15 +172,21 @@ Outcome Child::finish(std::chrono::milliseconds limit) {
     if (!collect(until(deadline))) break;
   }
   int raw = 0;
-  rusage usage{};
-  wait4(pid_, &raw, 0, &usage);
+  waitpid(pid_, &raw, 0);
   pid_ = -1;
   Outcome outcome;
   outcome.status = exit_status(raw);
   outcome.out = std::move(out_);
   outcome.err = std::move(err_);
-  outcome.peak_kib = usage.ru_maxrss;
   return outcome;
+}
+
+long Child::peak_kib() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return 0;
 }
 
 void preload(const char* library) {
@@ -193,6 +201,16 @@ void preload(const char* library) {
 int exit_status(int wait_status) {
   return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
                                 : 128 + WTERMSIG(wait_status);
+}
+
+std::vector<std::string> command(const std::string& path) {
+  std::vector<std::string> words;
+#ifdef FISHBOWL_EMULATOR
+  std::istringstream emulator(FISHBOWL_EMULATOR);
+  for (std::string word; emulator >> word;) words.push_back(word);
+#endif
+  words.push_back(path);
+  return words;
 }
 
 Outcome run(const std::string& path, std::string_view input,

@@ -17,7 +17,6 @@ struct Outcome {
   int status = -1;  // the exit status, or 128 + the signal that ended it
   std::string out;
   std::string err;
-  long peak_kib = 0;  // the child's peak resident memory
 };
 
 // How the child is started.  By default its standard input and output are
@@ -56,6 +55,10 @@ class Child {
   // `limit` without it.
   bool wait_for_output(std::string_view text, std::chrono::milliseconds limit);
 
+  // Returns the child's peak resident memory so far, in KiB, as its
+  // status in /proc says (for an emulated program, the emulator's).
+  long peak_kib() const;
+
   // Closes the input, waits for the child to end (killing it after
   // `limit`) and returns all it wrote and its status.
   Outcome finish(std::chrono::milliseconds limit = std::chrono::seconds(20));
@@ -81,6 +84,10 @@ void preload(const char* library);
 // Returns the exit status in a waitpid() status, or 128 + the signal that
 // ended the process, as a shell reports it.
 int exit_status(int wait_status);
+
+// Returns the words that start the program at `path`: the emulator's
+// first, where the programs are built for another machine.
+std::vector<std::string> command(const std::string& path);
 
 // Returns the outcome of running `path` with `input` as its whole input.
 Outcome run(const std::string& path, std::string_view input,

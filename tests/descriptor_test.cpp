@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -37,13 +38,37 @@ class InterruptingSignal {
   struct sigaction old_ {};
 };
 
-// Interrupts `thread` while it waits, then does `then`.
+// Returns true once the thread `tid` of this process sleeps in the kernel,
+// as a blocked read, write or poll does, or false after ten seconds.
+bool wait_until_blocked(pid_t tid) {
+  const std::string path = "/proc/self/task/" + std::to_string(tid) + "/stat";
+  for (int tries = 0; tries < 10'000; ++tries) {
+    std::ifstream stat(path);
+    std::string line;
+    std::getline(stat, line);
+    // The state follows the command's name, which stands in parentheses.
+    const std::size_t name_end = line.rfind(") ");
+    if (name_end != std::string::npos && line.size() > name_end + 2 &&
+        line[name_end + 2] == 'S') {
+      return true;
+    }
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+  return false;
+}
+
+// Interrupts the calling thread once it is blocked, waits until it has
+// taken the signal and blocked again, then does `then`.  So the signal
+// certainly falls inside the call under test, however loaded the machine.
 template <typename Then>
-std::thread interrupt_then(pthread_t thread, Then then) {
-  return std::thread([thread, then] {
-    std::this_thread::sleep_for(milliseconds(100));
+std::thread interrupt_then(Then then) {
+  const pid_t tid = gettid();
+  const pthread_t thread = pthread_self();
+  return std::thread([tid, thread, then, caught = signals_caught.load()] {
+    EXPECT_TRUE(wait_until_blocked(tid));
     pthread_kill(thread, SIGUSR1);
-    std::this_thread::sleep_for(milliseconds(100));
+    while (signals_caught == caught) std::this_thread::yield();
+    EXPECT_TRUE(wait_until_blocked(tid));
     then();
   });
 }
@@ -55,8 +80,8 @@ TEST(PatientIo, AReadWaitsThroughASignalOnAnyDescriptor) {
     ASSERT_EQ(pipe(ends.data()), 0);
     if (nonblocking) fcntl(ends[0], F_SETFL, O_NONBLOCK);
     const int caught = signals_caught;
-    std::thread writer = interrupt_then(
-        pthread_self(), [&ends] { ASSERT_EQ(write(ends[1], "7\n", 2), 2); });
+    std::thread writer =
+        interrupt_then([&ends] { ASSERT_EQ(write(ends[1], "7\n", 2), 2); });
     std::array<char, 8> buffer{};
     const ssize_t got = patient_read(ends[0], buffer.data(), buffer.size());
     writer.join();
@@ -79,7 +104,7 @@ TEST(PatientIo, AWriteWaitsThroughASignalForRoomInAFullPipe) {
     ASSERT_GT(filled, 0);
     if (!nonblocking) fcntl(ends[1], F_SETFL, 0);
     const int caught = signals_caught;
-    std::thread reader = interrupt_then(pthread_self(), [&ends] {
+    std::thread reader = interrupt_then([&ends] {
       std::array<char, 4096> chunk{};
       ASSERT_GT(read(ends[0], chunk.data(), chunk.size()), 0);
     });

@@ -157,50 +157,86 @@ TEST(Program, StopsOnInputItCannotPlayOn) {
   }
 }
 
+// Returns the outcome of the game on `size` bytes of `fill` and then
+// `rest`, written a megabyte at a time, so that this process never holds
+// the long line whole.
+Outcome run_long_line(char fill, std::size_t size, const std::string& rest) {
+  const std::string piece(1'000'000, fill);
+  Child child(kGame);
+  for (std::size_t sent = 0; sent < size; sent += piece.size()) {
+    child.write(std::string_view(piece).substr(0, size - sent));
+  }
+  child.write(rest);
+  return child.finish();
+}
+
 // 100 MB lines, each followed by what a whole game of fishing needs.
 TEST(Program, AnswerLinesOfAnySize) {
   constexpr std::size_t kSize = 100'000'000;
   struct Case {
     const char* name;
-    std::string line;
+    char fill;
+    std::size_t size;
+    std::string rest;
     std::vector<std::string> replies;  // what may follow the first prompt
   };
   const Case cases[] = {
       {"digits",
-       std::string(2 * kSize, '7'),
+       '7',
+       2 * kSize,
+       "\n",
        {"Computer does not have Xs. Go fish.\n"}},
       {"blanks, then 7",
-       std::string(kSize, ' ') + "7",
+       ' ',
+       kSize,
+       "7\n",
        {"Computer has 7s.\n", "Computer does not have 7s. Go fish.\n"}},
-      {"letters", std::string(kSize, 'x'), {kHint}},
+      {"zeros, then 7",
+       '0',
+       kSize,
+       "7\n",
+       {"Computer has 7s.\n", "Computer does not have 7s. Go fish.\n"}},
+      {"letters", 'x', kSize, "\n", {kHint}},
   };
   for (const Case& c : cases) {
-    const Outcome outcome = run(kGame, c.line + "\n" + fishing_answers());
+    const Outcome outcome =
+        run_long_line(c.fill, c.size, c.rest + fishing_answers());
     expect_whole_game(outcome);
     const std::string_view reply =
         std::string_view(outcome.out)
             .substr(outcome.out.find(kPrompt) + kPrompt.size());
-    EXPECT_TRUE(std::ranges::any_of(c.replies, [reply](const std::string& r) {
-      return reply.starts_with(r);
-    })) << c.name;
+    EXPECT_TRUE(std::any_of(
+        c.replies.begin(), c.replies.end(),
+        [reply](const std::string& r) { return reply.starts_with(r); }))
+        << c.name;
   }
-  const Outcome bad = run(kGame, std::string(kSize, 'x') + "\xFF\n");
+  const Outcome bad = run_long_line('x', kSize, "\xFF\n");
   EXPECT_EQ(bad.status, 101);
   EXPECT_EQ(bad.err, "String wrong: stream did not contain valid UTF-8\n");
 }
 
+// The program's peak memory is read from its own status at the prompt
+// after the line, not from wait4(2), whose figure for a forked child
+// counts this process's memory at the fork too.
 TEST(Program, ALongLineCostsNoMoreMemoryThanAGame) {
-  const Outcome ordinary = run(kGame, fishing_answers());
-  // A child's peak counts what it was at the fork, so the line is sent a
-  // piece at a time rather than held whole by this process.
-  Child child(kGame);
-  const std::string piece(1'000'000, 'x');
-  for (int i = 0; i < 50; ++i) child.write(piece);
-  child.write("\n" + fishing_answers());
-  const Outcome long_line = child.finish();
-  expect_whole_game(long_line);
-  EXPECT_LE(long_line.peak_kib, ordinary.peak_kib + 2048)
-      << "an ordinary game peaks at " << ordinary.peak_kib << " KiB";
+  const auto peak_after_line = [](std::size_t size) {
+    Child child(kGame);
+    const std::string piece(1'000'000, 'x');
+    for (std::size_t sent = 0; sent < size; sent += piece.size()) {
+      child.write(piece);
+    }
+    child.write("x\n");
+    EXPECT_TRUE(child.wait_for_output(kHint + kPrompt, seconds(30)));
+    const long peak = child.peak_kib();
+    child.write(fishing_answers());
+    expect_whole_game(child.finish());
+    return peak;
+  };
+  const long ordinary = peak_after_line(0);
+  const long long_line = peak_after_line(50'000'000);
+  EXPECT_GT(ordinary, 0);
+  EXPECT_LE(long_line, ordinary + 2048)
+      << "an ordinary game peaks at " << ordinary << " KiB";
 }
 
 TEST(Program, ReadErrorOnADirectoryIsUnreadableInput) {
@@ -275,6 +311,9 @@ TEST(Program, SaysSoWhenTheSystemRefusesWhatItNeeds) {
 TEST(Program, EndsCleanlyUnderEveryMemoryLimit) {
 #ifdef FISHBOWL_SANITIZED
   GTEST_SKIP() << "the sanitizers need more address space than any limit";
+#endif
+#ifdef FISHBOWL_EMULATOR
+  GTEST_SKIP() << "the emulator's own address space would be limited";
 #endif
   constexpr long kStep = 64;  // KiB
   bool started = false;
