@@ -11,6 +11,7 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "child.hpp"
 #include "dialogue.hpp"
@@ -23,10 +24,14 @@ class Terminal {
   // Starts `path` at a new terminal, with `library` preloaded when it is
   // given.
   explicit Terminal(const char* path, const char* library = nullptr) {
+    std::vector<std::string> words = command(path);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
       if (library != nullptr) preload(library);
-      execl(path, path, static_cast<char*>(nullptr));
+      execv(argv[0], argv.data());
       _exit(127);
     }
   }
@@ -40,6 +45,8 @@ class Terminal {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
+  // Returns whether a pseudo-terminal could be opened and the program
+  // started at it.
   bool started() const { return pid_ > 0 && master_ >= 0; }
 
   void type(const std::string& keys) {
@@ -82,9 +89,11 @@ class Terminal {
   std::string screen_;
 };
 
+constexpr const char* kNoTerminal = "no pseudo-terminal can be opened here";
+
 TEST(Terminal, TakesTypedAnswersAndEndsOnCtrlD) {
   Terminal terminal(FISHBOWL_PATH);
-  ASSERT_TRUE(terminal.started());
+  if (!terminal.started()) GTEST_SKIP() << kNoTerminal;
   ASSERT_TRUE(terminal.shows("Welcome to the Go Fish Game!\r\n"));
   ASSERT_TRUE(terminal.shows(kPrompt));
   terminal.type("0\r");  // Enter sends a carriage return
@@ -105,7 +114,7 @@ TEST(Terminal, TakesTypedAnswersAndEndsOnCtrlD) {
 
 TEST(Terminal, AnAnswerEndedByCtrlDHasItsReplyOnALineOfItsOwn) {
   Terminal terminal(FISHBOWL_PATH);
-  ASSERT_TRUE(terminal.started());
+  if (!terminal.started()) GTEST_SKIP() << kNoTerminal;
   ASSERT_TRUE(terminal.shows(kPrompt));
   // Ctrl-D after text hands it over without a line break; a second one
   // ends the input there.
@@ -120,7 +129,7 @@ TEST(Terminal, AnAnswerEndedByCtrlDHasItsReplyOnALineOfItsOwn) {
 
 TEST(Terminal, BytesThatAreNotUtf8StopOnALineOfTheirOwn) {
   Terminal terminal(FISHBOWL_PATH);
-  ASSERT_TRUE(terminal.started());
+  if (!terminal.started()) GTEST_SKIP() << kNoTerminal;
   ASSERT_TRUE(terminal.shows(kPrompt));
   terminal.type("\xFF\r");
   // The terminal echoes the line and its Enter; the game's own line break
@@ -140,7 +149,7 @@ TEST(Terminal, TheGreetingComesBeforeWhatTheSystemRefused) {
   };
   for (const auto& [shim, message] : cases) {
     Terminal terminal(FISHBOWL_PATH, shim);
-    ASSERT_TRUE(terminal.started());
+    if (!terminal.started()) GTEST_SKIP() << kNoTerminal;
     EXPECT_TRUE(terminal.shows("Working game\r\n" + message)) << message;
     EXPECT_EQ(terminal.status(), 1);
   }
