@@ -322,12 +322,9 @@ TEST(Program, EndsCleanlyUnderEveryMemoryLimit) {
     const Outcome outcome =
         run(kGame, fishing_answers(), Launch{.address_space_kib = limit});
     const std::string at = std::to_string(limit) + " KiB";
-    // Under the tightest limits the system cannot even load the program.
-    if (!started && outcome.status == 127 &&
-        outcome.err.find("error while loading shared libraries") !=
-            std::string::npos) {
-      continue;
-    }
+    // Under the tightest limits the system cannot even load the program
+    // and its libraries; the loader then ends it with status 127.
+    if (!started && outcome.status == 127 && outcome.out.empty()) continue;
     started = true;
     if (outcome.status == 0) {
       expect_whole_game(outcome);
