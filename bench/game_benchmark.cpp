@@ -12,9 +12,12 @@
 #include "dialogue.hpp"
 #include "game.hpp"
 #include "input.hpp"
+#include "string_source.hpp"
 
 namespace fishbowl {
 namespace {
+
+using testing::string_source;
 
 // Formats everything and keeps nothing, so that the figures include the
 // cost of writing the dialogue but not of storing it.
@@ -43,7 +46,7 @@ void BM_Deal(benchmark::State& state) {
   std::ostream out(&discard);
   Random random(1);
   for (auto _ : state) {
-    Game game(Console{in, out}, random);
+    Game game(Console{in, out}, random, random_strategy());
     benchmark::DoNotOptimize(game.deck().size());
   }
 }
@@ -58,7 +61,7 @@ void BM_WholeGame(benchmark::State& state) {
   for (auto _ : state) {
     Input in(string_source(answers));
     Random random(++seed);
-    Game game(Console{in, out}, random);
+    Game game(Console{in, out}, random, random_strategy());
     game.play();
     // Each turn of the person took one line.
     turns += std::count(answers.begin(), answers.end(), '\n') -
@@ -83,7 +86,7 @@ void BM_HumanTurn(benchmark::State& state) {
       state.PauseTiming();
       game.reset();
       in.emplace(string_source(answers));
-      game.emplace(Console{*in, out}, random);
+      game.emplace(Console{*in, out}, random, random_strategy());
       state.ResumeTiming();
     }
     game->human_turn();

@@ -69,8 +69,6 @@ std::vector<Card> new_deck_order() {
   return cards;
 }
 
-Deck::Deck() : Deck(Random::process()) {}
-
 Deck::Deck(Random& random) : card_deck_(new_deck_order()) {
   random.shuffle(std::span<Card>(card_deck_));
 }

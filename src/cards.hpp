@@ -69,9 +69,6 @@ std::vector<Card> new_deck_order();
 // After construction it only shrinks.  Copyable; a game keeps one.
 class Deck {
  public:
-  // Creates the 52 cards shuffled by the process's generator.
-  Deck();
-
   // Creates the 52 cards shuffled into a uniformly random order by `random`.
   explicit Deck(Random& random);
 

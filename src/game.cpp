@@ -1,7 +1,6 @@
 #include "game.hpp"
 
 #include <cassert>
-#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -27,14 +26,14 @@ void print_greeting(std::ostream& out) {
       << "Working game\n";
 }
 
-Game::Game()
-    : Game(Console{standard_input(), std::cout}, Random::process(), Deck()) {}
+Game::Game(Console console, Random& random, Strategy computer)
+    : Game(console, random, std::move(computer), Deck(random)) {}
 
-Game::Game(Console console, Random& random)
-    : Game(console, random, Deck(random)) {}
-
-Game::Game(Console console, Random& random, Deck deck)
-    : full_card_deck_(std::move(deck)), console_(console), random_(random) {
+Game::Game(Console console, Random& random, Strategy computer, Deck deck)
+    : full_card_deck_(std::move(deck)),
+      console_(console),
+      random_(random),
+      computer_strategy_(std::move(computer)) {
   assert(full_card_deck_.size() >= 14 && "too few cards to deal");
   std::vector<Card> human_cards_vec;
   std::vector<Card> computer_cards_vec;
@@ -63,7 +62,7 @@ void Game::human_turn() {
   for (const Card card : human_player_.hand()) out << card << ' ';
   out << '\n';
   const Rank rank_exit = ask_person();
-  if (settle_ask(rank_exit, human_player_, computer_player_,
+  if (settle_ask(Side::PERSON, rank_exit, human_player_, computer_player_,
                  "Computer has {}s.\n",
                  "Computer does not have {}s. Go fish.\n")) {
     ++human_score_;
@@ -98,17 +97,22 @@ Rank Game::ask_person() {
 
 void Game::computer_turn() {
   console_.out << "Computer's Turn... \n";
-  const std::int32_t rank_pick = random_.uniform(1, 13);
-  if (settle_ask(number_to_rank(rank_pick), computer_player_, human_player_,
-                 "Human has {}s.\n",
+  const std::int32_t rank_pick =
+      computer_strategy_(ComputerView{computer_player_.hand(),
+                                      computer_player_.laid_down(), asks_},
+                         random_);
+  assert(rank_pick >= 1 && rank_pick <= 13 && "a strategy named no rank");
+  if (settle_ask(Side::COMPUTER, number_to_rank(rank_pick), computer_player_,
+                 human_player_, "Human has {}s.\n",
                  "Human does not have {}s. Computer goes fish.\n")) {
     ++computer_score_;
   }
 }
 
-bool Game::settle_ask(Rank rank, Player& asker, Player& asked,
+bool Game::settle_ask(Side side, Rank rank, Player& asker, Player& asked,
                       std::string_view taken, std::string_view fished) {
   std::vector<Card> temp_vec = asked.has_rank(rank);
+  asks_.push_back(Ask{side, rank, static_cast<std::uint8_t>(temp_vec.size())});
   if (!temp_vec.empty()) {
     print(console_.out, taken, rank);
     asker.add_cards(std::move(temp_vec));

@@ -5,11 +5,13 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "cards.hpp"
 #include "input.hpp"
 #include "player.hpp"
 #include "random.hpp"
+#include "strategy.hpp"
 
 namespace fishbowl {
 
@@ -54,19 +56,15 @@ void print_greeting(std::ostream& out);
 // Not copyable: a game is played once, on one console.
 class Game {
  public:
-  // Creates a freshly dealt game on standard input and std::cout, with a
-  // deck shuffled by the process's generator, which also makes the
-  // computer's picks.
-  Game();
-
-  // Creates a freshly dealt game on `console`, shuffled by `random`, which
-  // also makes the computer's picks.  Both must outlive the game.
-  Game(Console console, Random& random);
+  // Creates a freshly dealt game on `console`, shuffled by `random`, in
+  // which `computer` chooses the computer's asks with `random` for its
+  // chances.  The console and the generator must outlive the game.
+  Game(Console console, Random& random, Strategy computer);
 
   // Creates a game dealt from the top of `deck`, seven cards each, one at a
   // time, the person first.  Lets a caller stack the deck.
   // Requires: the deck holds at least 14 cards.
-  Game(Console console, Random& random, Deck deck);
+  Game(Console console, Random& random, Strategy computer, Deck deck);
 
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -84,8 +82,9 @@ class Game {
   // Requires: the deck is not empty.
   void human_turn();
 
-  // The computer's turn: asks for a random rank and takes it from the
-  // person or else draws a card, if the deck still holds one.
+  // The computer's turn: asks for the rank its strategy chooses and takes
+  // it from the person or else draws a card, if the deck still holds one.
+  // Requires: the strategy chooses a number from 1 to 13.
   void computer_turn();
 
   // Write the two halves of the end-of-game report: both scores, and the
@@ -98,17 +97,20 @@ class Game {
   const Player& computer() const { return computer_player_; }
   std::uint32_t human_score() const { return human_score_; }
   std::uint32_t computer_score() const { return computer_score_; }
+  // Returns every ask of the game so far, the oldest first.
+  const std::vector<Ask>& asks() const { return asks_; }
 
  private:
   // Prompts until an answer asks for a rank, and returns that rank.
   Rank ask_person();
 
-  // Settles an ask for `rank` by `asker`: every card of that rank moves from
-  // `asked` to `asker`, with the message `taken`, or else `asker` draws a
-  // card, if the deck has one, with the message `fished`.  Each message has
-  // "{}" where the rank's text goes.  Then `asker` lays down at most one
-  // set.  Returns whether it did.
-  bool settle_ask(Rank rank, Player& asker, Player& asked,
+  // Settles an ask for `rank` by `asker`, who sits at `side`: every card of
+  // that rank moves from `asked` to `asker`, with the message `taken`, or
+  // else `asker` draws a card, if the deck has one, with the message
+  // `fished`.  Each message has "{}" where the rank's text goes.  The ask
+  // is recorded; then `asker` lays down at most one set.  Returns whether
+  // it did.
+  bool settle_ask(Side side, Rank rank, Player& asker, Player& asked,
                   std::string_view taken, std::string_view fished);
 
   Deck full_card_deck_;
@@ -118,6 +120,8 @@ class Game {
   std::uint32_t computer_score_ = 0;  // sets the computer has laid down
   Console console_;
   Random& random_;
+  Strategy computer_strategy_;
+  std::vector<Ask> asks_;
 };
 
 }  // namespace fishbowl

@@ -1,8 +1,5 @@
 #include "input.hpp"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <system_error>
@@ -35,22 +32,6 @@ Input::Source fd_source(int fd) {
     const ssize_t got = patient_read(fd, block.data(), block.size());
     if (got < 0) throw std::system_error(errno, std::generic_category());
     return static_cast<std::size_t>(got);
-  };
-}
-
-Input& standard_input() {
-  static Input input(fd_source(STDIN_FILENO));
-  return input;
-}
-
-Input::Source string_source(std::string bytes) {
-  return [bytes = std::move(bytes),
-          next = std::size_t{0}](std::span<char> block) mutable {
-    const std::size_t count = std::min(block.size(), bytes.size() - next);
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(next), count,
-                block.begin());
-    next += count;
-    return count;
   };
 }
 

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <functional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,12 +50,6 @@ class Input {
 // Returns a source that reads the file descriptor `fd`, patiently: after a
 // signal it reads again, and a non-blocking descriptor is waited for.
 Input::Source fd_source(int fd);
-
-// Returns the input that reads standard input, shared by the whole process.
-Input& standard_input();
-
-// Returns a source that gives `bytes` and then ends.
-Input::Source string_source(std::string bytes);
 
 }  // namespace fishbowl
 

@@ -20,7 +20,8 @@ namespace {
 constexpr int kUnreadableInput = 101;
 constexpr int kUsageError = 2;
 
-constexpr std::string_view kUsage = "Usage: fishbowl [--help | --version]\n";
+constexpr std::string_view kUsage =
+    "Usage: fishbowl [--smart | --help | --version]\n";
 
 constexpr std::string_view kDescription =
     "Play the card game Go Fish against the computer.  On your turn you see\n"
@@ -28,7 +29,10 @@ constexpr std::string_view kDescription =
     "the computer hands over every card of that rank, or you go fish.  Four\n"
     "cards of one rank make a set worth a point, and when the deck runs out\n"
     "the higher score wins.  The game reads its answers from standard input\n"
-    "and ends early when the input does; see fishbowl(6).\n";
+    "and ends early when the input does; see fishbowl(6).\n"
+    "\n"
+    "  --smart    play against a computer that remembers what the table has\n"
+    "             shown, instead of one that asks at random\n";
 
 // Writes what is wrong with the command line, the argument shown so that
 // it cannot act on the terminal, and returns the status.
@@ -51,14 +55,17 @@ void say_out_of_memory() { std::cerr << "fishbowl: out of memory\n"; }
   std::_Exit(EXIT_FAILURE);
 }
 
-// Answers the command line: --help or --version, alone.  Returns the exit
-// status.
-// Requires: `args` is not empty.
+// Answers a command line other than --smart alone: --help or --version,
+// alone, or else names the first argument that is unexpected.  Returns
+// the exit status.
+// Requires: `args` is not empty, and is not --smart alone.
 int answer_arguments(std::span<char* const> args) {
   assert(!args.empty() && "no arguments to answer");
   const std::string_view first = args.front();
   const bool help = first == "--help";
-  if (!help && first != "--version") return usage_error(first);
+  if (!help && first != "--version" && first != "--smart") {
+    return usage_error(first);
+  }
   if (args.size() > 1) return usage_error(args[1]);
   if (help) {
     std::cout << kUsage << '\n' << kDescription;
@@ -68,14 +75,17 @@ int answer_arguments(std::span<char* const> args) {
   return EXIT_SUCCESS;
 }
 
-// Plays one game on standard input and std::cout, and returns the exit
-// status.  std::cerr is tied to std::cout, so a message on standard error
-// first flushes the dialogue before it: where both share a terminal, they
-// show in the order written.  A stop at the prompt ends the prompt's line
-// first, so that the message starts a line of its own.
-[[maybe_unused]] int play_game() {
+// Plays one game on standard input and std::cout against the computer
+// that `computer` makes, and returns the exit status.  std::cerr is tied to
+// std::cout, so a message on standard error first flushes the dialogue before
+// it: where both share a terminal, they show in the order written.  A stop at
+// the prompt ends the prompt's line first, so that the message starts a line of
+// its own.
+[[maybe_unused]] int play_game(const fishbowl::Strategy& computer) {
   try {
-    fishbowl::Game game;
+    fishbowl::Input in(fishbowl::fd_source(STDIN_FILENO));
+    fishbowl::Random random = fishbowl::Random::from_system();
+    fishbowl::Game game(fishbowl::Console{in, std::cout}, random, computer);
     game.play();
     return EXIT_SUCCESS;
   } catch (const fishbowl::InputEnded& ended) {
@@ -102,12 +112,14 @@ int answer_arguments(std::span<char* const> args) {
 // Runs the program on the command line's arguments after the program name,
 // and returns the exit status.
 int run(std::span<char* const> args) {
-  if (!args.empty()) return answer_arguments(args);
+  const bool smart = args.size() == 1 && std::string_view(args[0]) == "--smart";
+  if (!args.empty() && !smart) return answer_arguments(args);
   fishbowl::print_greeting(std::cout);
 #ifdef FISHBOWL_BANNER_ONLY
   return EXIT_SUCCESS;
 #else
-  return play_game();
+  return play_game(smart ? fishbowl::smart_strategy()
+                         : fishbowl::random_strategy());
 #endif
 }
 

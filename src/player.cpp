@@ -26,6 +26,7 @@ bool Player::check_set() {
     const auto of_rank = [rank](Card card) { return card.card_rank == rank; };
     if (std::count_if(player_hand_.begin(), player_hand_.end(), of_rank) >= 4) {
       std::erase_if(player_hand_, of_rank);
+      laid_down_.push_back(rank);
       return true;
     }
   }

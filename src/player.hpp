@@ -30,9 +30,12 @@ class Player {
   bool check_set();
 
   const std::vector<Card>& hand() const { return player_hand_; }
+  // Returns the ranks of the sets laid down, the first first.
+  const std::vector<Rank>& laid_down() const { return laid_down_; }
 
  private:
   std::vector<Card> player_hand_;
+  std::vector<Rank> laid_down_;
 };
 
 }  // namespace fishbowl

@@ -44,10 +44,7 @@ Random::Random(std::uint64_t seed)
                                           splitmix64(seed), splitmix64(seed)}) {
 }
 
-Random& Random::process() {
-  static Random generator(entropy_from_os());
-  return generator;
-}
+Random Random::from_system() { return Random(entropy_from_os()); }
 
 std::int32_t Random::uniform(std::int32_t low, std::int32_t high) {
   assert(low <= high && "an empty range");

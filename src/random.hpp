@@ -20,10 +20,10 @@ class Random {
   // for tests and benchmarks that must repeat a game exactly.
   explicit Random(std::uint64_t seed);
 
-  // Returns the generator shared by the whole process, seeded from the
-  // operating system's entropy the first time it is asked for.  Throws
-  // std::system_error when the system gives no entropy.
-  static Random& process();
+  // Returns a generator seeded from the operating system's entropy, so
+  // that every run differs.  Throws std::system_error when the system
+  // gives none.
+  static Random from_system();
 
   // Returns a number drawn uniformly from low to high inclusive.
   // Requires: low <= high.

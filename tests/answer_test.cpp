@@ -9,11 +9,13 @@
 #include "answer_properties.hpp"
 #include "reference_answer.hpp"
 #include "replay.hpp"
+#include "string_source.hpp"
 
 namespace fishbowl {
 namespace {
 
 using Kind = Answer::Kind;
+using testing::string_source;
 using namespace std::string_literals;
 
 struct Case {

@@ -10,6 +10,7 @@
 #include "dialogue.hpp"
 #include "input.hpp"
 #include "reference_answer.hpp"
+#include "string_source.hpp"
 
 namespace fishbowl::testing {
 
@@ -118,7 +119,9 @@ std::uint64_t seed_of(std::string_view data) {
   return seed;
 }
 
-std::string check_game(std::string_view data) {
+namespace {
+
+std::string check_game_against(std::string_view data, Strategy computer) {
   const std::uint64_t seed = seed_of(data);
   const std::string_view typed =
       data.substr(std::min<std::size_t>(data.size(), 8));
@@ -127,7 +130,7 @@ std::string check_game(std::string_view data) {
   Input in(string_source(std::string(typed)));
   std::ostringstream out;
   Random random(seed);
-  Game game(Console{in, out}, random);
+  Game game(Console{in, out}, random, std::move(computer));
   std::size_t next = 0;  // the next line the person's turn reads
   // The cycle loop of Game::play, with a look after every turn.  Each
   // person's turn takes at least one line, so the lines bound the cycles.
@@ -169,6 +172,20 @@ std::string check_game(std::string_view data) {
   game.play();
   if (!out.str().starts_with("Game Over.\n")) return "no report at the end";
   return check_cards(game);
+}
+
+}  // namespace
+
+std::string check_game(std::string_view data) {
+  if (std::string broken = check_game_against(data, random_strategy());
+      !broken.empty()) {
+    return broken;
+  }
+  if (std::string broken = check_game_against(data, smart_strategy());
+      !broken.empty()) {
+    return "against the smart computer: " + broken;
+  }
+  return "";
 }
 
 }  // namespace fishbowl::testing

@@ -20,13 +20,14 @@ std::string check_cards(const Game& game);
 // the same game on every machine.
 std::uint64_t seed_of(std::string_view data);
 
-// Plays a whole game whose generator is seeded by seed_of(`data`) and whose
-// person types what follows the first eight bytes.  Checks check_cards() after
-// every turn, and that every person's turn writes what the reference reader
-// makes of its lines: an ask for its rank, the hint, a new prompt, or a stop.
-// Returns the first broken rule, or an empty string when the game kept them all
-// and ended as a game may: at its end, at the end of input, or on unreadable
-// input. Shared by the fuzzer and the ordinary tests.
+// Plays a whole game, once against each computer, whose generator is
+// seeded by seed_of(`data`) and whose person types what follows the first
+// eight bytes.  Checks check_cards() after every turn, and that every
+// person's turn writes what the reference reader makes of its lines: an
+// ask for its rank, the hint, a new prompt, or a stop.  Returns the first
+// broken rule, or an empty string when each game kept them all and ended
+// as a game may: at its end, at the end of input, or on unreadable input.
+// Shared by the fuzzer and the ordinary tests.
 std::string check_game(std::string_view data);
 
 }  // namespace fishbowl::testing

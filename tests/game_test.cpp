@@ -9,6 +9,7 @@
 #include "card_text.hpp"
 #include "dialogue.hpp"
 #include "game_properties.hpp"
+#include "string_source.hpp"
 
 namespace fishbowl {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 using testing::cards;
 using testing::kHint;
 using testing::kPrompt;
+using testing::string_source;
 using testing::text;
 
 // Returns a deck whose deal gives `human` and `computer` (seven cards each)
@@ -33,25 +35,29 @@ Deck stacked(std::string_view human, std::string_view computer,
   return Deck(std::move(bottom_to_top));
 }
 
-// Returns a seed on which the computer's first picks are `picks`.
-std::uint64_t seed_picking(const std::vector<std::int32_t>& picks) {
-  for (std::uint64_t seed = 1;; ++seed) {
-    Random random(seed);
-    bool all = true;
-    for (const std::int32_t pick : picks)
-      all = all && random.uniform(1, 13) == pick;
-    if (all) return seed;
-  }
+// Returns a computer that asks for `picks` in turn, and fails the test if
+// it is asked for more.
+Strategy picking(std::vector<std::int32_t> picks) {
+  return [picks = std::move(picks), next = std::size_t{0}](const ComputerView&,
+                                                           Random&) mutable {
+    if (next == picks.size()) {
+      ADD_FAILURE() << "the computer asked more often than scripted";
+      return 1;
+    }
+    return picks[next++];
+  };
 }
 
-// A game at a table with scripted answers and a recorded dialogue.
+// A game at a table with scripted answers and picks, and a recorded
+// dialogue.
 struct Table {
   Table(std::string_view human, std::string_view computer,
         std::string_view stock, const std::string& answers = "",
-        std::uint64_t seed = 1)
+        std::vector<std::int32_t> picks = {})
       : in(string_source(answers)),
-        random(seed),
-        game(Console{in, out}, random, stacked(human, computer, stock)) {}
+        random(1),
+        game(Console{in, out}, random, picking(std::move(picks)),
+             stacked(human, computer, stock)) {}
 
   Input in;
   std::ostringstream out;
@@ -63,7 +69,8 @@ TEST(Deal, SevenCardsEachFromTheTopThePersonFirst) {
   Input in(string_source(""));
   std::ostringstream out;
   Random random(1);
-  const Game game(Console{in, out}, random, Deck(new_deck_order()));
+  const Game game(Console{in, out}, random, random_strategy(),
+                  Deck(new_deck_order()));
   EXPECT_EQ(text(game.human().hand()), "KC JC 9C 7C 5C 3C AC");
   EXPECT_EQ(text(game.computer().hand()), "QC 10C 8C 6C 4C 2C KS");
   EXPECT_EQ(game.deck().size(), 38U);
@@ -79,7 +86,7 @@ TEST(Deal, AShuffledDeckDealsSevenEachAndKeepsEveryCardOnce) {
   Input in(string_source(""));
   std::ostringstream out;
   Random random(99);
-  const Game game(Console{in, out}, random);
+  const Game game(Console{in, out}, random, random_strategy());
   EXPECT_EQ(game.human().hand().size(), 7U);
   EXPECT_EQ(game.computer().hand().size(), 7U);
   EXPECT_EQ(game.deck().size(), 38U);
@@ -220,8 +227,7 @@ TEST(ComputerTurn, TakesEveryCardOfThePickedRank) {
        "8H 9H 10H JH QH KH 6S AH AD", "2C 3C 4C 5C 6C"},
   };
   for (const Case& c : cases) {
-    Table table(c.human, "8H 9H 10H JH QH KH 6S", "AS", "",
-                seed_picking({c.pick}));
+    Table table(c.human, "8H 9H 10H JH QH KH 6S", "AS", "", {c.pick});
     table.game.computer_turn();
     EXPECT_EQ(table.out.str(),
               std::string("Computer's Turn... \n") + c.message);
@@ -232,8 +238,7 @@ TEST(ComputerTurn, TakesEveryCardOfThePickedRank) {
 }
 
 TEST(ComputerTurn, LaysDownTheSetItCompletes) {
-  Table table("7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS", "",
-              seed_picking({7}));
+  Table table("7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS", "", {7});
   table.game.computer_turn();
   EXPECT_EQ(text(table.game.computer().hand()), "9H 10H JH QH");
   EXPECT_EQ(table.game.computer_score(), 1U);
@@ -241,7 +246,7 @@ TEST(ComputerTurn, LaysDownTheSetItCompletes) {
 
 TEST(ComputerTurn, GoesFishing) {
   Table table("2C 3C 4C 5C 6C 8C 9C", "8H 9H 10H JH QH KH AH", "AS KS", "",
-              seed_picking({7}));
+              {7});
   table.game.computer_turn();
   EXPECT_EQ(
       table.out.str(),
@@ -251,8 +256,7 @@ TEST(ComputerTurn, GoesFishing) {
 }
 
 TEST(ComputerTurn, FishingInAnEmptyDeckDrawsNothingButStillLooksForASet) {
-  Table table("2C 3C 4C 5C 6C 8C 10C", "9H 9D 9S 9C JH QH KH", "", "",
-              seed_picking({7}));
+  Table table("2C 3C 4C 5C 6C 8C 10C", "9H 9D 9S 9C JH QH KH", "", "", {7});
   table.game.computer_turn();
   EXPECT_EQ(
       table.out.str(),
@@ -273,14 +277,14 @@ TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
 TEST(Play, TheHigherScoreWins) {
   // One card in the stock: one cycle, in which the person asks for kings.
   Table human_wins("KH KD KS 2C 3C 4C 5C", "KC 6D 7D 8D 9D 10D JD", "QS",
-                   "13\n", seed_picking({9}));
+                   "13\n", {9});
   human_wins.game.play();
   EXPECT_TRUE(human_wins.out.str().ends_with(
       "Game Over.\nHuman Score: 1\nComputer Score: 0\n"
       "Human Wins with a score of: 1\n"));
 
   Table computer_wins("7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS",
-                      "2\n", seed_picking({7}));
+                      "2\n", {7});
   computer_wins.game.play();
   EXPECT_TRUE(computer_wins.out.str().ends_with(
       "Game Over.\nHuman Score: 0\nComputer Score: 1\n"
@@ -291,7 +295,7 @@ TEST(Play, AnEmptyHandStillTakesItsTurnsUntilTheDeckIsEmpty) {
   // The person lays down the twos and loses the threes to the computer,
   // then plays on with an empty hand.
   Table table("2C 2D 2S 2H 3C 3D 3S", "3H 9D 9S 9C 10H JH QH", "AS KS",
-              "3\n0\n", seed_picking({3, 5}));
+              "3\n0\n", {3, 5});
   table.game.play();
   EXPECT_EQ(table.out.str(), "Human's Turn: 2C 2D 2S 2H 3C 3D 3S \n" + kPrompt +
                                  "Computer has 3s.\n"
@@ -311,7 +315,7 @@ TEST(Play, AnEmptyHandStillTakesItsTurnsUntilTheDeckIsEmpty) {
 
 TEST(Play, AWholeGameWordForWord) {
   Table table("7H 7D 7S 2H 3H 4H 5H", "7C 9D 9S 9C 10H JH QH", "9H AS KS",
-              "seven\n7\n1\n\n0\n", seed_picking({9, 2, 6}));
+              "seven\n7\n1\n\n0\n", {9, 2, 6});
   print_greeting(table.out);
   table.game.play();
   EXPECT_EQ(table.out.str(),

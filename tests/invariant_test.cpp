@@ -14,6 +14,7 @@
 #include "game.hpp"
 #include "game_properties.hpp"
 #include "replay.hpp"
+#include "string_source.hpp"
 
 namespace fishbowl {
 namespace {
@@ -57,15 +58,18 @@ Input::Source random_answers(std::uint64_t seed) {
   };
 }
 
+// With either computer.
 TEST(WholeGames, KeepEveryCardInOnePlaceAndReportTheScores) {
   constexpr int kGames = 3000;
   constexpr int kMostCycles = 2000;
-  for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  for (std::uint64_t seed = 1; seed <= 2 * kGames; ++seed) {
+    const bool smart = seed > kGames;
+    SCOPED_TRACE("seed " + std::to_string(seed) + (smart ? ", smart" : ""));
     Input in(random_answers(seed));
     std::ostringstream out;
     Random random(seed);
-    Game game(Console{in, out}, random);
+    Game game(Console{in, out}, random,
+              smart ? smart_strategy() : random_strategy());
     int cycles = 0;
     // The cycle loop of Game::play, with a look at every start.
     while (!game.deck().empty()) {
@@ -106,10 +110,10 @@ TEST(WholeGames, ASavedInputDealsTheSameHandOnEveryMachine) {
   ASSERT_EQ(testing::seed_of(fishing), 1U);
   ASSERT_EQ(testing::seed_of("\x01\x02\x03\x04\x05\x06\x07\x08"),
             0x0807060504030201U);
-  Input in(string_source(""));
+  Input in(testing::string_source(""));
   std::ostringstream out;
   Random random(testing::seed_of(fishing));
-  const Game game(Console{in, out}, random);
+  const Game game(Console{in, out}, random, random_strategy());
   EXPECT_EQ(testing::text(game.human().hand()), "10H AH 10S 7S 5D 7D 2H");
 }
 

@@ -53,6 +53,7 @@ void expect_whole_game(const Outcome& outcome) {
                   &human, &computer, last.data()),
       3);
   const std::string winner = last.data();
+  EXPECT_LE(human + computer, 13U);
   EXPECT_TRUE(winner.starts_with("Human Wins with a score of: ") ||
               winner.starts_with("Computer Wins with a score of: ") ||
               winner == "It's a tie!")
@@ -69,6 +70,7 @@ TEST(Program, BannerGreetsAndExits) {
 
 TEST(Program, PlaysAWholeGameToTheReport) {
   expect_whole_game(run(kGame, fishing_answers()));
+  expect_whole_game(run(kGame, fishing_answers(), Launch{.args = {"--smart"}}));
 }
 
 TEST(Program, TwoRunsDealDifferentGames) {
@@ -81,7 +83,7 @@ TEST(Program, TwoRunsDealDifferentGames) {
 }
 
 TEST(Program, TakesOnlyHelpAndVersion) {
-  const std::string usage = "Usage: fishbowl [--help | --version]\n";
+  const std::string usage = "Usage: fishbowl [--smart | --help | --version]\n";
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -102,7 +104,11 @@ TEST(Program, TakesOnlyHelpAndVersion) {
                "runs out\n"
                "the higher score wins.  The game reads its answers from "
                "standard input\n"
-               "and ends early when the input does; see fishbowl(6).\n",
+               "and ends early when the input does; see fishbowl(6).\n"
+               "\n"
+               "  --smart    play against a computer that remembers what the "
+               "table has\n"
+               "             shown, instead of one that asks at random\n",
        ""},
       {{"--version"}, 0, "fishbowl " FISHBOWL_VERSION "\n", ""},
       {{"x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
@@ -115,6 +121,11 @@ TEST(Program, TakesOnlyHelpAndVersion) {
        "fishbowl: unexpected argument '\\033]0;x\\a\\033[2J\\n\\x80'\n" +
            usage},
       {{"--help", "x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
+      {{"--smart", "x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
+      {{"--help", "--smart"},
+       2,
+       "",
+       "fishbowl: unexpected argument '--smart'\n" + usage},
       {{"--version", "--help"},
        2,
        "",
