@@ -7,70 +7,117 @@ namespace fishbowl {
 
 namespace {
 
-// What the computer believes of the person's cards of one rank.
-enum class Belief : std::uint8_t { UNKNOWN, HOLDS, LACKS };
-
 // After this many asks in a row that sent nobody fishing, the computer
 // takes the game for stalled: with no card drawn the deck never empties.
 constexpr int kStalled = 6;
 
 std::size_t index(Rank rank) { return static_cast<std::size_t>(rank); }
 
+// What the asks have shown the computer of the person's cards of one rank.
+struct Known {
+  int at_least = 0;    // cards the person holds for certain
+  bool exact = false;  // at_least is all they hold
+  bool asked = false;  // they asked for it since the computer last did
+};
+
 // Returns how much the computer wants to ask for a rank of which it holds
-// `held` cards and about which it believes `person`.
-int desire(Belief person, int held, bool stalled) {
-  switch (person) {
-    // Fishing on purpose is what ends a stall; otherwise an ask the
-    // person must refuse only tells them what the computer holds.
-    case Belief::LACKS: return stalled ? 1000 : -1000;
-    // Cards to take; the more of the rank the computer holds, the nearer
-    // a set they bring it.  In a stall they would only go back and forth.
-    case Belief::HOLDS: return stalled ? -100 + held : 100 + 10 * held;
-    case Belief::UNKNOWN: return 10 * held;
+// `held` cards and knows `person`, in a game that is `stalled` or not,
+// against a person who is `wary` (who asks for what the computer asked).
+int desire(const Known& person, int held, bool stalled, bool wary) {
+  // Four cards of a rank in one hand leave it at once: a rank that the
+  // person has taken four of, or that the computer has laid down (held
+  // -4 here), is with nobody.
+  const bool gone = person.at_least >= 4 || held < 0;
+  const bool lacks = gone || (person.exact && person.at_least == 0);
+  const bool holds = person.at_least > 0 || person.asked;
+  if (stalled && lacks) return 1000;
+  // Cards that complete a set are laid down in the same turn, where no one
+  // can ask them back.
+  if (!lacks && held > 0 && held + person.at_least >= 4) return 500;
+  if (!lacks && held == 3 && holds) return 400;
+  // Otherwise a stall is broken by chance: what the computer believes the
+  // person holds may since have been laid down.
+  if (stalled) return 0;
+  if (wary) {
+    // What the computer takes, such a person asks back, with every card
+    // of the rank the computer held: better to fish, and for a rank that
+    // tells nothing of its hand.
+    if (lacks) return held == 0 ? 250 : 180;
+    if (held == 0) return holds ? 260 : 200;
+    return holds ? 50 : 100 - 10 * held;
   }
-  return 0;
+  // An ask the person must refuse only tells them what the computer
+  // holds.
+  if (lacks) return -1000;
+  if (holds) return 100 + 10 * held;
+  return 10 * held;
 }
 
-std::int32_t smart_pick(const ComputerView& view, Random& random) {
-  std::array<Belief, 15> person{};  // by the rank's value
-  int quiet = 0;                    // asks since someone last went fishing
-  for (const Ask& ask : view.asks) {
-    if (ask.asker == Side::PERSON) {
-      // A person who goes fishing draws a card unseen, which may be of any
-      // rank they lacked.
-      if (ask.handed_over == 0) {
-        std::replace(person.begin(), person.end(), Belief::LACKS,
-                     Belief::UNKNOWN);
+// The smart computer's memory: what the asks so far have shown it, taken
+// in once each as the game goes on.  Copyable; a copy goes on from the
+// same memory.
+class SmartComputer {
+ public:
+  std::int32_t operator()(const ComputerView& view, Random& random) {
+    // A record shorter than what was taken in is another game's.
+    if (view.asks.size() < taken_in_) *this = SmartComputer();
+    for (; taken_in_ < view.asks.size(); ++taken_in_) {
+      take_in(view.asks[taken_in_]);
+    }
+    std::array<int, 15> held{};
+    for (const Card card : view.hand) ++held[index(card.card_rank)];
+    for (const Rank rank : view.laid_down) held[index(rank)] = -4;
+
+    const bool stalled = quiet_ >= kStalled;
+    const bool wary = 2 * echoes_ >= chances_;
+    std::vector<std::int32_t> best;
+    int most = 0;
+    for (std::int32_t number = 1; number <= 13; ++number) {
+      const std::size_t rank = index(number_to_rank(number));
+      const int wanted = desire(person_[rank], held[rank], stalled, wary);
+      if (best.empty() || wanted > most) {
+        best.clear();
+        most = wanted;
       }
-      // One asks for what one holds, as a rule; and cards handed over
-      // are held for certain.
-      person[index(ask.rank)] = Belief::HOLDS;
-    } else {
-      // Whether it handed them over or had none, the person now has none.
-      person[index(ask.rank)] = Belief::LACKS;
+      if (wanted == most) best.push_back(number);
     }
-    quiet = ask.handed_over == 0 ? 0 : quiet + 1;
+    const auto tie =
+        random.uniform(0, static_cast<std::int32_t>(best.size()) - 1);
+    return best[static_cast<std::size_t>(tie)];
   }
-  for (const Rank rank : view.laid_down) person[index(rank)] = Belief::LACKS;
-  std::array<int, 15> held{};
-  for (const Card card : view.hand) ++held[index(card.card_rank)];
 
-  const bool stalled = quiet >= kStalled;
-  std::vector<std::int32_t> best;
-  int most = 0;
-  for (std::int32_t number = 1; number <= 13; ++number) {
-    const std::size_t rank = index(number_to_rank(number));
-    const int wanted = desire(person[rank], held[rank], stalled);
-    if (best.empty() || wanted > most) {
-      best.clear();
-      most = wanted;
+ private:
+  void take_in(const Ask& ask) {
+    Known& rank = person_[index(ask.rank)];
+    if (ask.asker == Side::PERSON && just_taken_ != Rank::None) {
+      ++chances_;
+      echoes_ += ask.rank == just_taken_ ? 1 : 0;
     }
-    if (wanted == most) best.push_back(number);
+    just_taken_ = ask.asker == Side::COMPUTER && ask.handed_over > 0
+                      ? ask.rank
+                      : Rank::None;
+    if (ask.asker == Side::COMPUTER) {
+      // Whether it handed them over or had none, the person now has none.
+      rank = Known{0, true, false};
+    } else if (ask.handed_over > 0) {
+      rank.at_least += ask.handed_over;
+      rank.asked = true;
+    } else {
+      // Going fishing, the person draws a card unseen, which may be of any
+      // rank; and one asks for what one holds, as a rule.
+      for (Known& other : person_) other.exact = false;
+      rank.asked = true;
+    }
+    quiet_ = ask.handed_over == 0 ? 0 : quiet_ + 1;
   }
-  const auto tie =
-      random.uniform(0, static_cast<std::int32_t>(best.size()) - 1);
-  return best[static_cast<std::size_t>(tie)];
-}
+
+  std::array<Known, 15> person_{};  // by the rank's value
+  std::size_t taken_in_ = 0;        // asks taken in so far
+  int quiet_ = 0;                   // asks since someone last went fishing
+  int echoes_ = 0;   // asks of the person for what the computer just took
+  int chances_ = 0;  // asks of the person right after the computer took
+  Rank just_taken_ = Rank::None;  // what the computer took in the last ask
+};
 
 }  // namespace
 
@@ -79,6 +126,6 @@ Strategy random_strategy() {
       [](const ComputerView&, Random& random) { return random.uniform(1, 13); };
 }
 
-Strategy smart_strategy() { return smart_pick; }
+Strategy smart_strategy() { return SmartComputer(); }
 
 }  // namespace fishbowl

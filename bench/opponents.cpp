@@ -1,0 +1,224 @@
+// Plays many seeded games between each computer and several scripted
+// persons, through the same Game the real program plays, and prints how
+// each pairing went: the computer's wins, ties and losses, and the games
+// that passed 1,000 cycles (stopped there, and counted apart).
+//
+// Usage: opponents [GAMES]   (10000 games a pairing unless told)
+//
+// A scripted person sees what a person sees and nothing else: the line
+// that shows their hand, and the messages of both turns.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game.hpp"
+#include "strategy.hpp"
+
+namespace fishbowl {
+namespace {
+
+constexpr int kMostCycles = 1000;
+
+// The number that names a rank at the prompt, from its text form.
+std::int32_t number_of(std::string_view text) {
+  for (std::int32_t number = 1; number <= 13; ++number) {
+    if (to_string(number_to_rank(number)) == text) return number;
+  }
+  return 0;
+}
+
+// What a person has seen by the time of an answer.
+struct Seen {
+  std::array<int, 14> held{};      // cards of each rank number in the hand
+  std::vector<std::string> lines;  // everything said since the last answer
+};
+
+// Returns the rank number from "<prefix><rank>s." in `line`, or 0.
+std::int32_t rank_after(std::string_view line, std::string_view prefix) {
+  if (!line.starts_with(prefix)) return 0;
+  line.remove_prefix(prefix.size());
+  return number_of(line.substr(0, line.find("s.")));
+}
+
+// Returns the rank number held most (the lowest among equals), or 0 for an
+// empty hand.
+std::int32_t most_held(const Seen& seen) {
+  std::int32_t best = 0;
+  for (std::int32_t n = 1; n <= 13; ++n) {
+    if (seen.held[n] > 0 && (best == 0 || seen.held[n] > seen.held[best])) {
+      best = n;
+    }
+  }
+  return best;
+}
+
+// A scripted person: chooses the number to type from what was seen.
+using Person = std::function<std::int32_t(const Seen&, Random&)>;
+
+std::int32_t or_random(std::int32_t number, Random& random) {
+  return number != 0 ? number : random.uniform(1, 13);
+}
+
+Person random_person() {
+  return [](const Seen&, Random& random) { return random.uniform(1, 13); };
+}
+
+Person most_person() {
+  return [](const Seen& seen, Random& random) {
+    return or_random(most_held(seen), random);
+  };
+}
+
+Person fewest_person() {
+  return [](const Seen& seen, Random&) {
+    std::int32_t best = 1;
+    for (std::int32_t n = 2; n <= 13; ++n) {
+      if (seen.held[n] < seen.held[best]) best = n;
+    }
+    return best;
+  };
+}
+
+// Asks back the rank the computer just took, else at random.
+Person ask_back_person() {
+  return [](const Seen& seen, Random& random) {
+    for (const std::string& line : seen.lines) {
+      if (const std::int32_t taken = rank_after(line, "Human has ")) {
+        return taken;
+      }
+    }
+    return random.uniform(1, 13);
+  };
+}
+
+// Remembers the ranks the computer has shown, by asking for them or being
+// handed them, and forgets those it has had to give up or said it lacks;
+// asks for a remembered one first (the one held most), else the rank held
+// most.
+Person remembering_person() {
+  return [shown = std::set<std::int32_t>()](const Seen& seen,
+                                            Random& random) mutable {
+    for (const std::string& line : seen.lines) {
+      if (const std::int32_t n = rank_after(line, "Human has "))
+        shown.insert(n);
+      if (const std::int32_t n = rank_after(line, "Human does not have ")) {
+        shown.insert(n);
+      }
+      if (const std::int32_t n = rank_after(line, "Computer has ")) {
+        shown.erase(n);
+      }
+      if (const std::int32_t n = rank_after(line, "Computer does not have ")) {
+        shown.erase(n);
+      }
+    }
+    std::int32_t best = 0;
+    for (const std::int32_t n : shown) {
+      if (best == 0 || seen.held[n] > seen.held[best]) best = n;
+    }
+    return best != 0 ? best : or_random(most_held(seen), random);
+  };
+}
+
+// Writes nothing anywhere: the person reads the dialogue from `said`.
+struct Outcome {
+  int wins = 0, ties = 0, losses = 0, endless = 0;
+};
+
+// Plays one game and adds its end to `outcome`.
+void play_one(std::uint64_t seed, const Strategy& computer, Person person,
+              Outcome& outcome) {
+  std::ostringstream said;
+  Random person_random(seed ^ 0x5eed5eed5eedULL);
+  int cycles = 0;
+  Input in([&](std::span<char> block) -> std::size_t {
+    if (++cycles > kMostCycles) return 0;
+    Seen seen;
+    const std::string text = said.str();
+    said.str("");
+    for (std::string_view rest = text; !rest.empty();) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+      if (!line.starts_with("Human's Turn: ")) {
+        seen.lines.emplace_back(line);
+        continue;
+      }
+      // The hand: cards apart by blanks, each its rank and a suit letter.
+      std::string_view cards = line.substr(14);
+      while (!cards.empty()) {
+        const std::size_t blank = cards.find(' ');
+        const std::string_view card = cards.substr(0, blank);
+        if (!card.empty())
+          ++seen.held[number_of(card.substr(0, card.size() - 1))];
+        cards.remove_prefix(blank == std::string_view::npos ? cards.size()
+                                                            : blank + 1);
+      }
+    }
+    const std::string answer =
+        std::to_string(person(seen, person_random)) + "\n";
+    return answer.copy(block.data(), block.size());
+  });
+  Random random(seed);
+  Game game(Console{in, said}, random, computer);
+  try {
+    game.play();
+  } catch (const InputEnded&) {
+    ++outcome.endless;
+    return;
+  }
+  if (game.computer_score() > game.human_score()) {
+    ++outcome.wins;
+  } else if (game.computer_score() < game.human_score()) {
+    ++outcome.losses;
+  } else {
+    ++outcome.ties;
+  }
+}
+
+}  // namespace
+}  // namespace fishbowl
+
+int main(int argc, char* argv[]) {
+  using namespace fishbowl;
+  const long games = argc > 1 ? std::atol(argv[1]) : 10000;
+  if (games <= 0) {
+    std::fprintf(stderr, "usage: opponents [GAMES]\n");
+    return 2;
+  }
+  const std::pair<const char*, Person (*)()> persons[] = {
+      {"random asks", random_person},
+      {"the rank held most", most_person},
+      {"the rank held fewest", fewest_person},
+      {"asks back what was taken", ask_back_person},
+      {"remembers the computer's ranks", remembering_person},
+  };
+  const std::pair<const char*, Strategy> computers[] = {
+      {"random", random_strategy()},
+      {"smart", smart_strategy()},
+  };
+  std::printf("| person | computer | wins | ties | losses | past %d cycles |\n",
+              kMostCycles);
+  std::printf("| --- | --- | --- | --- | --- | --- |\n");
+  for (const auto& [person_name, make_person] : persons) {
+    for (const auto& [computer_name, computer] : computers) {
+      Outcome outcome;
+      for (long game = 1; game <= games; ++game) {
+        play_one(static_cast<std::uint64_t>(game), computer, make_person(),
+                 outcome);
+      }
+      std::printf("| %s | %s | %d | %d | %d | %d |\n", person_name,
+                  computer_name, outcome.wins, outcome.ties, outcome.losses,
+                  outcome.endless);
+    }
+  }
+  return 0;
+}

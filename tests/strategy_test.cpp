@@ -1,0 +1,111 @@
+#include "strategy.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "card_text.hpp"
+
+namespace fishbowl {
+namespace {
+
+using testing::cards;
+
+constexpr Side kPerson = Side::PERSON;
+constexpr Side kComputer = Side::COMPUTER;
+
+// Without --smart the computer is the game's first: a rank drawn uniformly
+// from 1 to 13 by the game's generator, whatever it holds or has heard.
+TEST(RandomStrategy, DrawsEachPickFromTheGeneratorAlone) {
+  const std::vector<Card> hand = cards("7H 7D 7S");
+  const std::vector<Rank> laid_down{Rank::KING};
+  const std::vector<Ask> asks{{kPerson, Rank::SEVEN, 0}};
+  const std::vector<Card> no_cards;
+  const std::vector<Rank> no_sets;
+  const std::vector<Ask> no_asks;
+  Strategy computer = random_strategy();
+  Random random(5);
+  Random same(5);
+  for (int i = 0; i < 200; ++i) {
+    const ComputerView view = i % 2 == 0
+                                  ? ComputerView{hand, laid_down, asks}
+                                  : ComputerView{no_cards, no_sets, no_asks};
+    EXPECT_EQ(computer(view, random), same.uniform(1, 13));
+  }
+}
+
+// `asks`, then three eights taken and asked back: six asks since anyone
+// went fishing.
+std::vector<Ask> stalled_after(std::vector<Ask> asks) {
+  for (int i = 0; i < 3; ++i) {
+    asks.push_back({kComputer, Rank::EIGHT, 1});
+    asks.push_back({kPerson, Rank::EIGHT, 1});
+  }
+  return asks;
+}
+
+TEST(SmartStrategy, ChoosesByWhatTheTableHasShown) {
+  const struct {
+    const char* situation;
+    std::string hand;
+    std::vector<Rank> laid_down;
+    std::vector<Ask> asks;
+    std::set<std::int32_t> picks;  // the numbers it may ask for
+  } cases[] = {
+      {"the person asked for sevens and fished; it holds three",
+       "7H 7D 7S 2C",
+       {},
+       {{kPerson, Rank::SEVEN, 0}},
+       {7}},
+      {"it took two sevens from the person, who holds three now with its "
+       "one",
+       "7H 2C",
+       {},
+       {{kComputer, Rank::SEVEN, 0}, {kPerson, Rank::SEVEN, 3}},
+       {7}},
+      {"the person, who does not ask back, asked for fours and fished",
+       "4H 4D 2C",
+       {},
+       {{kComputer, Rank::NINE, 1},
+        {kPerson, Rank::FIVE, 0},
+        {kComputer, Rank::TEN, 1},
+        {kPerson, Rank::FOUR, 0}},
+       {4}},
+      {"it was just handed the person's nines, so the person has none",
+       "9H 9D 9S 2C",
+       {},
+       {{kPerson, Rank::FIVE, 0}, {kComputer, Rank::NINE, 2}},
+       {1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}},
+      {"it has laid down the kings and the game is not stalled",
+       "2C",
+       {Rank::KING},
+       {{kPerson, Rank::FIVE, 0}},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"stalled: it asks for the kings it laid down, to go fishing",
+       "2C",
+       {Rank::KING},
+       stalled_after({}),
+       {13}},
+      {"stalled: it asks for the fives it took, which were not asked back",
+       "2C 5H 5D",
+       {},
+       stalled_after({{kComputer, Rank::FIVE, 2}}),
+       {5}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Card> hand = cards(c.hand);
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+      Random random(seed);
+      Strategy computer = smart_strategy();
+      const std::int32_t pick =
+          computer(ComputerView{hand, c.laid_down, c.asks}, random);
+      EXPECT_TRUE(c.picks.contains(pick))
+          << c.situation << ": asked for " << pick;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fishbowl
