@@ -9,7 +9,7 @@ namespace {
 
 // After this many asks in a row that sent nobody fishing, the computer
 // takes the game for stalled: with no card drawn the deck never empties.
-constexpr int kStalled = 6;
+constexpr int kStalled = 10;
 
 std::size_t index(Rank rank) { return static_cast<std::size_t>(rank); }
 
@@ -29,7 +29,8 @@ int desire(const Known& person, int held, bool stalled, bool wary) {
   // -4 here), is with nobody.
   const bool gone = person.at_least >= 4 || held < 0;
   const bool lacks = gone || (person.exact && person.at_least == 0);
-  const bool holds = person.at_least > 0 || person.asked;
+  const bool certain = person.at_least > 0;
+  const bool holds = certain || person.asked;
   if (stalled && lacks) return 1000;
   // Cards that complete a set are laid down in the same turn, where no one
   // can ask them back.
@@ -40,16 +41,20 @@ int desire(const Known& person, int held, bool stalled, bool wary) {
   if (stalled) return 0;
   if (wary) {
     // What the computer takes, such a person asks back, with every card
-    // of the rank the computer held: better to fish, and for a rank that
-    // tells nothing of its hand.
-    if (lacks) return held == 0 ? 250 : 180;
-    if (held == 0) return holds ? 260 : 200;
+    // of the rank the computer held.  So it takes only what it holds none
+    // of, which also keeps the person asking back instead of asking for
+    // its cards; else it fishes, for a rank that tells nothing of its hand.
+    if (held == 0) return lacks ? 250 : holds ? 260 : 200;
+    if (lacks) return 180;
     return holds ? 50 : 100 - 10 * held;
   }
   // An ask the person must refuse only tells them what the computer
   // holds.
   if (lacks) return -1000;
-  if (holds) return 100 + 10 * held;
+  // Cards to take, the more of the rank the computer holds the nearer a
+  // set; that the person asked for a rank and went fishing says less.
+  if (certain) return 100 + 10 * held;
+  if (person.asked) return 20 + 10 * held;
   return 10 * held;
 }
 

@@ -36,10 +36,10 @@ TEST(RandomStrategy, DrawsEachPickFromTheGeneratorAlone) {
   }
 }
 
-// `asks`, then three eights taken and asked back: six asks since anyone
+// `asks`, then five eights taken and asked back: ten asks since anyone
 // went fishing.
 std::vector<Ask> stalled_after(std::vector<Ask> asks) {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5; ++i) {
     asks.push_back({kComputer, Rank::EIGHT, 1});
     asks.push_back({kPerson, Rank::EIGHT, 1});
   }
