@@ -13,8 +13,8 @@ void append_digits(std::string& out, std::uint32_t value, std::uint32_t base,
                    int digits) {
   constexpr std::string_view kDigits = "0123456789abcdef";
   std::string written(static_cast<std::size_t>(digits), '0');
-  for (auto place = written.rbegin(); place != written.rend(); ++place) {
-    *place = kDigits[value % base];
+  for (std::size_t place = written.size(); place-- > 0;) {
+    written[place] = kDigits[value % base];
     value /= base;
   }
   out += written;
