@@ -82,6 +82,9 @@ TEST(InterpretAnswer, EveryKindOfLine) {
       {"Ace", Kind::NOT_A_RANK},
       {"x", Kind::NOT_A_RANK},
       {"10H", Kind::NOT_A_RANK},
+      // Letters after digits past 32 bits, a word of them whole: F to O lie
+      // 0x76 to 0x7F above '0', just past what a digit may be.
+      {"9999999999FGHIJKLM", Kind::NOT_A_RANK},
       // Text of 30 bytes: the skip over a run must not read past its end,
       // which the sanitizer build would see.
       {std::string(30, 'x'), Kind::NOT_A_RANK},
