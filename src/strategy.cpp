@@ -22,8 +22,9 @@ struct Known {
 
 // Returns how much the computer wants to ask for a rank of which it holds
 // `held` cards and knows `person`, in a game that is `stalled` or not,
-// against a person who is `wary` (who asks for what the computer asked).
-int desire(const Known& person, int held, bool stalled, bool wary) {
+// against a person who is `echoing` or not: who has so far asked back every
+// rank the computer took from them.
+int desire(const Known& person, int held, bool stalled, bool echoing) {
   // Four cards of a rank in one hand leave it at once: a rank that the
   // person has taken four of, or that the computer has laid down (held
   // -4 here), is with nobody.
@@ -39,7 +40,7 @@ int desire(const Known& person, int held, bool stalled, bool wary) {
   // Otherwise a stall is broken by chance: what the computer believes the
   // person holds may since have been laid down.
   if (stalled) return 0;
-  if (wary) {
+  if (echoing) {
     // What the computer takes, such a person asks back, with every card
     // of the rank the computer held.  So it takes only what it holds none
     // of, which also keeps the person asking back instead of asking for
@@ -74,12 +75,12 @@ class SmartComputer {
     for (const Rank rank : view.laid_down) held[index(rank)] = -4;
 
     const bool stalled = quiet_ >= kStalled;
-    const bool wary = 2 * echoes_ >= chances_;
+    const bool echoing = echoes_ == chances_;
     std::vector<std::int32_t> best;
     int most = 0;
     for (std::int32_t number = 1; number <= 13; ++number) {
       const std::size_t rank = index(number_to_rank(number));
-      const int wanted = desire(person_[rank], held[rank], stalled, wary);
+      const int wanted = desire(person_[rank], held[rank], stalled, echoing);
       if (best.empty() || wanted > most) {
         best.clear();
         most = wanted;
