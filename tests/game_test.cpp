@@ -211,6 +211,35 @@ TEST(HumanTurn, StopsWithoutAMoveWhenNoAnswerCanBeRead) {
   EXPECT_EQ(garbled.game.computer().hand().size(), 7U);
 }
 
+// The computer chooses by its own hand and the asks so far, with how many
+// cards changed hands; the game keeps that record whatever the computer.
+TEST(ComputerTurn, ItsStrategySeesItsHandAndEveryAskSoFar) {
+  std::vector<Card> seen_hand;
+  std::vector<Ask> seen_asks;
+  Input in(string_source("7\n"));
+  std::ostringstream out;
+  Random random(1);
+  Game game(
+      Console{in, out}, random,
+      [&](const ComputerView& view, Random&) {
+        seen_hand = view.hand;
+        seen_asks = view.asks;
+        return 3;
+      },
+      stacked("7H 2C 4C 5C 6C 8C 9C", "7D 7S 9D 10D JD QD KD", "AS"));
+  game.human_turn();
+  game.computer_turn();
+  EXPECT_EQ(text(seen_hand), "9D 10D JD QD KD");
+  ASSERT_EQ(seen_asks.size(), 1U);
+  EXPECT_EQ(seen_asks[0].asker, Side::PERSON);
+  EXPECT_EQ(seen_asks[0].rank, Rank::SEVEN);
+  EXPECT_EQ(seen_asks[0].handed_over, 2);
+  ASSERT_EQ(game.asks().size(), 2U);
+  EXPECT_EQ(game.asks()[1].asker, Side::COMPUTER);
+  EXPECT_EQ(game.asks()[1].rank, Rank::THREE);
+  EXPECT_EQ(game.asks()[1].handed_over, 0);
+}
+
 TEST(ComputerTurn, TakesEveryCardOfThePickedRank) {
   struct Case {
     std::int32_t pick;

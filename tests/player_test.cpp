@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "card_text.hpp"
 
 namespace fishbowl {
@@ -55,6 +57,7 @@ TEST(Player, CheckSetLaysDownOneSetPerCallAcesFirst) {
   EXPECT_EQ(text(player.hand()), "2C 3H");
   EXPECT_FALSE(player.check_set());
   EXPECT_EQ(text(player.hand()), "2C 3H");
+  EXPECT_EQ(player.laid_down(), (std::vector<Rank>{Rank::ACE, Rank::KING}));
 }
 
 TEST(Player, CheckSetFindsNothingWithoutFourOfARank) {
