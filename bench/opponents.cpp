@@ -38,8 +38,12 @@ std::int32_t number_of(std::string_view text) {
 
 // What a person has seen by the time of an answer.
 struct Seen {
-  std::array<int, 14> held{};      // cards of each rank number in the hand
+  std::array<int, 14> cards{};     // in the hand, by rank number
   std::vector<std::string> lines;  // everything said since the last answer
+
+  int held(std::int32_t number) const {
+    return cards[static_cast<std::size_t>(number)];
+  }
 };
 
 // Returns the rank number from "<prefix><rank>s." in `line`, or 0.
@@ -54,7 +58,7 @@ std::int32_t rank_after(std::string_view line, std::string_view prefix) {
 std::int32_t most_held(const Seen& seen) {
   std::int32_t best = 0;
   for (std::int32_t n = 1; n <= 13; ++n) {
-    if (seen.held[n] > 0 && (best == 0 || seen.held[n] > seen.held[best])) {
+    if (seen.held(n) > 0 && (best == 0 || seen.held(n) > seen.held(best))) {
       best = n;
     }
   }
@@ -82,7 +86,7 @@ Person fewest_person() {
   return [](const Seen& seen, Random&) {
     std::int32_t best = 1;
     for (std::int32_t n = 2; n <= 13; ++n) {
-      if (seen.held[n] < seen.held[best]) best = n;
+      if (seen.held(n) < seen.held(best)) best = n;
     }
     return best;
   };
@@ -122,7 +126,7 @@ Person remembering_person() {
     }
     std::int32_t best = 0;
     for (const std::int32_t n : shown) {
-      if (best == 0 || seen.held[n] > seen.held[best]) best = n;
+      if (best == 0 || seen.held(n) > seen.held(best)) best = n;
     }
     return best != 0 ? best : or_random(most_held(seen), random);
   };
@@ -158,7 +162,8 @@ void play_one(std::uint64_t seed, const Strategy& computer, Person person,
         const std::size_t blank = cards.find(' ');
         const std::string_view card = cards.substr(0, blank);
         if (!card.empty())
-          ++seen.held[number_of(card.substr(0, card.size() - 1))];
+          ++seen.cards[static_cast<std::size_t>(
+              number_of(card.substr(0, card.size() - 1)))];
         cards.remove_prefix(blank == std::string_view::npos ? cards.size()
                                                             : blank + 1);
       }
