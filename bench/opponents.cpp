@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "game.hpp"
@@ -132,7 +134,7 @@ Person remembering_person() {
   };
 }
 
-// Writes nothing anywhere: the person reads the dialogue from `said`.
+// How the games of one pairing ended, counted from the computer's side.
 struct Outcome {
   int wins = 0, ties = 0, losses = 0, endless = 0;
 };
@@ -210,20 +212,35 @@ int main(int argc, char* argv[]) {
       {"random", random_strategy()},
       {"smart", smart_strategy()},
   };
+  // Every pairing is played apart, on as many threads as the machine has
+  // cores; the table comes out in order all the same.
+  constexpr std::size_t kPairings = std::size(persons) * std::size(computers);
+  std::array<Outcome, kPairings> outcomes{};
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t at = next++; at < kPairings; at = next++) {
+      const auto& computer = computers[at % std::size(computers)].second;
+      const auto make_person = persons[at / std::size(computers)].second;
+      for (long game = 1; game <= games; ++game) {
+        play_one(static_cast<std::uint64_t>(game), computer, make_person(),
+                 outcomes[at]);
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+  for (unsigned i = 0; i < cores; ++i) workers.emplace_back(work);
+  for (std::thread& worker : workers) worker.join();
+
   std::printf("| person | computer | wins | ties | losses | past %d cycles |\n",
               kMostCycles);
   std::printf("| --- | --- | --- | --- | --- | --- |\n");
-  for (const auto& [person_name, make_person] : persons) {
-    for (const auto& [computer_name, computer] : computers) {
-      Outcome outcome;
-      for (long game = 1; game <= games; ++game) {
-        play_one(static_cast<std::uint64_t>(game), computer, make_person(),
-                 outcome);
-      }
-      std::printf("| %s | %s | %d | %d | %d | %d |\n", person_name,
-                  computer_name, outcome.wins, outcome.ties, outcome.losses,
-                  outcome.endless);
-    }
+  for (std::size_t at = 0; at < kPairings; ++at) {
+    const Outcome& outcome = outcomes[at];
+    std::printf("| %s | %s | %d | %d | %d | %d |\n",
+                persons[at / std::size(computers)].first,
+                computers[at % std::size(computers)].first, outcome.wins,
+                outcome.ties, outcome.losses, outcome.endless);
   }
   return 0;
 }

@@ -9,7 +9,7 @@ namespace {
 
 // After this many asks in a row that sent nobody fishing, the computer
 // takes the game for stalled: with no card drawn the deck never empties.
-constexpr int kStalled = 10;
+constexpr int kStalled = 20;
 
 std::size_t index(Rank rank) { return static_cast<std::size_t>(rank); }
 
@@ -36,7 +36,8 @@ int desire(const Known& person, int held, bool stalled, bool echoing) {
   // Cards that complete a set are laid down in the same turn, where no one
   // can ask them back.
   if (!lacks && held > 0 && held + person.at_least >= 4) return 500;
-  if (!lacks && held == 3 && holds) return 400;
+  // With three of a rank, an ask either completes the set or draws a card.
+  if (!lacks && held == 3) return 400;
   // Otherwise a stall is broken by chance: what the computer believes the
   // person holds may since have been laid down.
   if (stalled) return 0;

@@ -36,10 +36,10 @@ TEST(RandomStrategy, DrawsEachPickFromTheGeneratorAlone) {
   }
 }
 
-// `asks`, then five eights taken and asked back: ten asks since anyone
+// `asks`, then ten eights taken and asked back: twenty asks since anyone
 // went fishing.
 std::vector<Ask> stalled_after(std::vector<Ask> asks) {
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 10; ++i) {
     asks.push_back({kComputer, Rank::EIGHT, 1});
     asks.push_back({kPerson, Rank::EIGHT, 1});
   }
@@ -54,7 +54,7 @@ TEST(SmartStrategy, ChoosesByWhatTheTableHasShown) {
     std::vector<Ask> asks;
     std::set<std::int32_t> picks;  // the numbers it may ask for
   } cases[] = {
-      {"the person asked for sevens and fished; it holds three",
+      {"it holds three sevens: the fourth completes a set, or it draws",
        "7H 7D 7S 2C",
        {},
        {{kPerson, Rank::SEVEN, 0}},
