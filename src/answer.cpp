@@ -231,10 +231,8 @@ Answer read_answer(Input& in) {
   try {
     for (;;) {
       const std::string_view bytes = in.peek();
-      if (bytes.empty() && !started) {
-        return Answer{Answer::Kind::ENDED, Rank::None, {}};
-      }
       if (bytes.empty()) {
+        if (!started) return Answer{Answer::Kind::ENDED, Rank::None, {}};
         Answer last = classifier.finish();
         last.cut_short = true;
         return last;

@@ -76,11 +76,11 @@ int answer_arguments(std::span<char* const> args) {
 }
 
 // Plays one game on standard input and std::cout against the computer
-// that `computer` makes, and returns the exit status.  std::cerr is tied to
-// std::cout, so a message on standard error first flushes the dialogue before
-// it: where both share a terminal, they show in the order written.  A stop at
-// the prompt ends the prompt's line first, so that the message starts a line of
-// its own.
+// that `computer` makes, and returns the exit status.  std::cerr is tied
+// to std::cout, so a message on standard error first flushes the dialogue
+// before it: where both share a terminal, they show in the order written.
+// A stop at the prompt ends the prompt's line first, so that the message
+// starts a line of its own.
 [[maybe_unused]] int play_game(const fishbowl::Strategy& computer) {
   try {
     fishbowl::Input in(fishbowl::fd_source(STDIN_FILENO));

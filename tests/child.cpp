@@ -71,11 +71,8 @@ Child::Child(const std::string& path, const Launch& launch) {
   const int child_out = launch.stdout_fd < 0 ? out[1] : launch.stdout_fd;
   if (launch.nonblocking_stdin) set_nonblocking(child_in);
   if (launch.nonblocking_stdout) set_nonblocking(child_out);
-  std::vector<std::string> words = command(path);
-  words.insert(words.end(), launch.args.begin(), launch.args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> words = command(path, launch.args);
+  const std::vector<char*> argv = argv_of(words);
   pid_ = fork();
   if (pid_ < 0) fail("fork");
   if (pid_ == 0) {
@@ -88,14 +85,7 @@ Child::Child(const std::string& path, const Launch& launch) {
       const rlimit limit{bytes, bytes};
       setrlimit(RLIMIT_AS, &limit);
     }
-    if (!launch.preload.empty()) {
-      setenv("LD_PRELOAD", launch.preload.c_str(), 1);
-      // AddressSanitizer insists on coming first, unless told otherwise.
-      const char* asan = getenv("ASAN_OPTIONS");
-      const std::string options = std::string(asan != nullptr ? asan : "") +
-                                  ":verify_asan_link_order=0";
-      setenv("ASAN_OPTIONS", options.c_str(), 1);
-    }
+    if (!launch.preload.empty()) preload(launch.preload.c_str());
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -203,14 +193,23 @@ int exit_status(int wait_status) {
                                 : 128 + WTERMSIG(wait_status);
 }
 
-std::vector<std::string> command(const std::string& path) {
+std::vector<std::string> command(const std::string& path,
+                                 const std::vector<std::string>& args) {
   std::vector<std::string> words;
 #ifdef FISHBOWL_EMULATOR
   std::istringstream emulator(FISHBOWL_EMULATOR);
   for (std::string word; emulator >> word;) words.push_back(word);
 #endif
   words.push_back(path);
+  words.insert(words.end(), args.begin(), args.end());
   return words;
+}
+
+std::vector<char*> argv_of(std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  return argv;
 }
 
 Outcome run(const std::string& path, std::string_view input,

@@ -85,9 +85,14 @@ void preload(const char* library);
 // ended the process, as a shell reports it.
 int exit_status(int wait_status);
 
-// Returns the words that start the program at `path`: the emulator's
-// first, where the programs are built for another machine.
-std::vector<std::string> command(const std::string& path);
+// Returns the words that start the program at `path` with `args`: the
+// emulator's first, where the programs are built for another machine.
+std::vector<std::string> command(const std::string& path,
+                                 const std::vector<std::string>& args = {});
+
+// Returns `words` as execv(2) takes them, ending in a null pointer; valid
+// while `words` is unchanged.
+std::vector<char*> argv_of(std::vector<std::string>& words);
 
 // Returns the outcome of running `path` with `input` as its whole input.
 Outcome run(const std::string& path, std::string_view input,

@@ -53,6 +53,17 @@ std::string check_cards(const Game& game) {
   return "";
 }
 
+// How many bytes of a game input seed its generator.
+constexpr std::size_t kSeedBytes = 8;
+
+std::uint64_t seed_of(std::string_view data) {
+  std::uint64_t seed = 0;
+  for (std::size_t i = std::min(data.size(), kSeedBytes); i-- > 0;) {
+    seed = (seed << 8U) | static_cast<unsigned char>(data[i]);
+  }
+  return seed;
+}
+
 namespace {
 
 // The lines of `typed`, the last one whether or not a line break ends it.
@@ -109,22 +120,9 @@ std::string expected_turn(const Game& game,
   return written + kPrompt;
 }
 
-}  // namespace
-
-std::uint64_t seed_of(std::string_view data) {
-  std::uint64_t seed = 0;
-  for (std::size_t i = std::min<std::size_t>(data.size(), 8); i-- > 0;) {
-    seed = (seed << 8U) | static_cast<unsigned char>(data[i]);
-  }
-  return seed;
-}
-
-namespace {
-
 std::string check_game_against(std::string_view data, Strategy computer) {
   const std::uint64_t seed = seed_of(data);
-  const std::string_view typed =
-      data.substr(std::min<std::size_t>(data.size(), 8));
+  const std::string_view typed = data.substr(std::min(data.size(), kSeedBytes));
   const std::vector<std::string_view> lines = lines_of(typed);
   const bool cut_short = !typed.empty() && !typed.ends_with('\n');
   Input in(string_source(std::string(typed)));

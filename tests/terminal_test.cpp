@@ -25,9 +25,7 @@ class Terminal {
   // given.
   explicit Terminal(const char* path, const char* library = nullptr) {
     std::vector<std::string> words = command(path);
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = argv_of(words);
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
       if (library != nullptr) preload(library);
