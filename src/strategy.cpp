@@ -17,7 +17,8 @@ std::size_t index(Rank rank) { return static_cast<std::size_t>(rank); }
 struct Known {
   int at_least = 0;    // cards the person holds for certain
   bool exact = false;  // at_least is all they hold
-  bool asked = false;  // they asked for it since the computer last did
+  bool asked = false;  // they asked for it and fished, since the computer
+                       // last asked for it
 };
 
 // Returns how much the computer wants to ask for a rank of which it holds
@@ -108,7 +109,6 @@ class SmartComputer {
       rank = Known{0, true, false};
     } else if (ask.handed_over > 0) {
       rank.at_least += ask.handed_over;
-      rank.asked = true;
     } else {
       // Going fishing, the person draws a card unseen, which may be of any
       // rank; and one asks for what one holds, as a rule.

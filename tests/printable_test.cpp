@@ -18,7 +18,7 @@ TEST(Printable, EscapesWhatCouldActOnATerminalAndNothingElse) {
   } cases[] = {
       {"", ""},
       {"--helpp", "--helpp"},
-      {"a\\nb 'x' \"y\" $z", "a\\nb 'x' \"y\" $z"},  // printable, as typed
+      {"a\\nb 'x' \"y\" $z ~/", "a\\nb 'x' \"y\" $z ~/"},  // as typed
       {"\u00E9t\u00E9 \u65E5\u672C \U0001F41F \u00A0",
        "\u00E9t\u00E9 \u65E5\u672C \U0001F41F \u00A0"},
       // C0 controls: C's letters where it has them, else octal.

@@ -46,6 +46,15 @@ std::vector<Ask> stalled_after(std::vector<Ask> asks) {
   return asks;
 }
 
+// A fishing ask, then nineteen asks handed over, the last the person's.
+std::vector<Ask> nineteen_quiet_asks() {
+  std::vector<Ask> asks{{kPerson, Rank::FIVE, 0}};
+  for (int i = 0; i < 19; ++i) {
+    asks.push_back({i % 2 == 0 ? kPerson : kComputer, Rank::EIGHT, 1});
+  }
+  return asks;
+}
+
 TEST(SmartStrategy, ChoosesByWhatTheTableHasShown) {
   const struct {
     const char* situation;
@@ -66,13 +75,33 @@ TEST(SmartStrategy, ChoosesByWhatTheTableHasShown) {
        {{kComputer, Rank::SEVEN, 0}, {kPerson, Rank::SEVEN, 3}},
        {7}},
       {"the person, who does not ask back, asked for fours and fished",
-       "4H 4D 2C",
+       "4H 2C 2D",
        {},
        {{kComputer, Rank::NINE, 1},
         {kPerson, Rank::FIVE, 0},
         {kComputer, Rank::TEN, 1},
         {kPerson, Rank::FOUR, 0}},
        {4}},
+      {"the person, who does not ask back, was handed a four: that is more "
+       "than asking for sixes, which it holds",
+       "6H 2C",
+       {},
+       {{kComputer, Rank::NINE, 1},
+        {kPerson, Rank::SIX, 0},
+        {kComputer, Rank::TEN, 0},
+        {kPerson, Rank::FOUR, 1}},
+       {4}},
+      {"the person was handed four sevens in two asks: they laid them down, "
+       "so in a stall the computer fishes with them",
+       "2C",
+       {},
+       stalled_after({{kPerson, Rank::SEVEN, 2}, {kPerson, Rank::SEVEN, 2}}),
+       {7}},
+      {"nineteen quiet asks are no stall yet",
+       "2C",
+       {Rank::KING},
+       nineteen_quiet_asks(),
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
       {"it was just handed the person's nines, so the person has none",
        "9H 9D 9S 2C",
        {},
