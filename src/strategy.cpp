@@ -39,9 +39,15 @@ int desire(const Known& person, int held, bool stalled, bool echoing) {
   if (!lacks && held > 0 && held + person.at_least >= 4) return 500;
   // With three of a rank, an ask either completes the set or draws a card.
   if (!lacks && held == 3) return 400;
-  // Otherwise a stall is broken by chance: what the computer believes the
-  // person holds may since have been laid down.
-  if (stalled) return 0;
+  if (stalled) {
+    // With no rank known to be missing, it asks where the person may have
+    // none: first a rank it holds none of, so that cards asked back cost
+    // it nothing, then one it holds, the more of it the fewer the person
+    // can have.  A rank the person is known to hold only goes on with the
+    // stall, and comes last.
+    if (!certain) return held == 0 ? 300 : 200 + 10 * held;
+    return held == 0 ? 100 : 0;
+  }
   if (echoing) {
     // What the computer takes, such a person asks back, with every card
     // of the rank the computer held.  So it takes only what it holds none
@@ -78,20 +84,13 @@ class SmartComputer {
 
     const bool stalled = quiet_ >= kStalled;
     const bool echoing = echoes_ == chances_;
-    std::vector<std::int32_t> best;
-    int most = 0;
+    Wants wants{};
     for (std::int32_t number = 1; number <= 13; ++number) {
       const std::size_t rank = index(number_to_rank(number));
-      const int wanted = desire(person_[rank], held[rank], stalled, echoing);
-      if (best.empty() || wanted > most) {
-        best.clear();
-        most = wanted;
-      }
-      if (wanted == most) best.push_back(number);
+      wants[static_cast<std::size_t>(number - 1)] =
+          desire(person_[rank], held[rank], stalled, echoing);
     }
-    const auto tie =
-        random.uniform(0, static_cast<std::int32_t>(best.size()) - 1);
-    return best[static_cast<std::size_t>(tie)];
+    return most_wanted(wants, random);
   }
 
  private:
@@ -127,6 +126,19 @@ class SmartComputer {
 };
 
 }  // namespace
+
+std::int32_t most_wanted(const Wants& wants, Random& random) {
+  const int most = *std::max_element(wants.begin(), wants.end());
+  std::vector<std::int32_t> best;
+  for (std::int32_t number = 1; number <= 13; ++number) {
+    if (wants[static_cast<std::size_t>(number - 1)] == most) {
+      best.push_back(number);
+    }
+  }
+  const auto tie =
+      random.uniform(0, static_cast<std::int32_t>(best.size()) - 1);
+  return best[static_cast<std::size_t>(tie)];
+}
 
 Strategy random_strategy() {
   return

@@ -1,6 +1,7 @@
 #ifndef FISHBOWL_STRATEGY_HPP_
 #define FISHBOWL_STRATEGY_HPP_
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -36,6 +37,13 @@ struct ComputerView {
 // generator, for choices between equals.  Copied freely.
 using Strategy = std::function<std::int32_t(const ComputerView&, Random&)>;
 
+// How much a computer wants to ask for each number from 1 to 13, the
+// number's at [number - 1].
+using Wants = std::array<int, 13>;
+
+// Returns the number from 1 to 13 wanted most; `random` breaks ties.
+std::int32_t most_wanted(const Wants& wants, Random& random);
+
 // Returns the computer that asks for a rank drawn uniformly from 1 to 13,
 // whatever it holds and whatever it has heard.
 Strategy random_strategy();
@@ -44,7 +52,8 @@ Strategy random_strategy();
 // for what the person is known to hold, ranks it holds most of first,
 // never for what the person is known to lack; and when nothing has been
 // drawn for a while, it goes fishing on purpose with a rank the person
-// cannot hand over, so that it is never why a game does not end.
+// cannot hand over, or else asks for one they may lack, so that it is
+// never why a game does not end.
 Strategy smart_strategy();
 
 }  // namespace fishbowl

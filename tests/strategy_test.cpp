@@ -36,6 +36,20 @@ TEST(RandomStrategy, DrawsEachPickFromTheGeneratorAlone) {
   }
 }
 
+TEST(MostWanted, BreaksTiesWithTheGeneratorAmongTheMostWantedOnly) {
+  Wants wants{};
+  wants.fill(-3);
+  wants[0] = 7;   // the ace
+  wants[12] = 7;  // the king
+  wants[5] = 6;
+  Random random(9);
+  std::set<std::int32_t> picked;
+  for (int i = 0; i < 100; ++i) picked.insert(most_wanted(wants, random));
+  EXPECT_EQ(picked, (std::set<std::int32_t>{1, 13}));
+  wants[5] = 8;
+  EXPECT_EQ(most_wanted(wants, random), 6);
+}
+
 // `asks`, then ten eights taken and asked back: twenty asks since anyone
 // went fishing.
 std::vector<Ask> stalled_after(std::vector<Ask> asks) {
@@ -122,6 +136,18 @@ TEST(SmartStrategy, ChoosesByWhatTheTableHasShown) {
        {},
        stalled_after({{kComputer, Rank::FIVE, 2}}),
        {5}},
+      {"stalled, with no rank known to be missing: one it holds none of, "
+       "not the eights the person holds",
+       "2C 3C",
+       {},
+       stalled_after({}),
+       {1, 4, 5, 6, 7, 9, 10, 11, 12, 13}},
+      {"stalled, holding a card of every rank but the eights the person "
+       "holds: the nines, of which it holds the most",
+       "AC 2C 3C 4C 5C 6C 7C 9C 9D 10C JC QC KC",
+       {},
+       stalled_after({}),
+       {9}},
   };
   for (const auto& c : cases) {
     const std::vector<Card> hand = cards(c.hand);
