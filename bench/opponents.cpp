@@ -1,7 +1,13 @@
 // Plays many seeded games between each computer and several scripted
 // persons, through the same Game the real program plays, and prints how
 // each pairing went: the computer's wins, ties and losses, and the games
-// that passed 1,000 cycles (stopped there, and counted apart).
+// that passed 1,000 cycles (stopped there, and counted apart), with how
+// many of those the computer could still have ended: games in which, at
+// one of its last 100 turns, the person lacked a rank, so that an ask of
+// it would have drawn a card.
+//
+// Beside the game's two computers plays a yardstick that no player meets:
+// a computer that sees the person's hand.
 //
 // Usage: opponents [GAMES]   (10000 games a pairing unless told)
 //
@@ -29,6 +35,7 @@ namespace fishbowl {
 namespace {
 
 constexpr int kMostCycles = 1000;
+constexpr int kLastTurns = 100;
 
 // The number that names a rank at the prompt, from its text form.
 std::int32_t number_of(std::string_view text) {
@@ -134,13 +141,69 @@ Person remembering_person() {
   };
 }
 
+// A computer as this program plays it, given the person's hand as well;
+// only the yardstick looks at it.
+using Computer =
+    std::function<std::int32_t(const ComputerView&, Random&, const Player&)>;
+
+Computer playing(Strategy strategy) {
+  return [strategy](const ComputerView& view, Random& random,
+                    const Player&) mutable { return strategy(view, random); };
+}
+
+// A hand's cards of each rank, by the rank's value.
+using Counts = std::array<int, 15>;
+
+Counts counted(const std::vector<Card>& hand) {
+  Counts held{};
+  for (const Card card : hand) ++held[static_cast<std::size_t>(card.card_rank)];
+  return held;
+}
+
+int of(const Counts& held, std::int32_t number) {
+  return held[static_cast<std::size_t>(number_to_rank(number))];
+}
+
+// Returns whether the person lacks a card of some rank.
+bool lacks_a_rank(const Player& person) {
+  const Counts held = counted(person.hand());
+  for (std::int32_t n = 1; n <= 13; ++n) {
+    if (of(held, n) == 0) return true;
+  }
+  return false;
+}
+
+// The yardstick: completes a set where it can, else goes fishing wherever
+// the person lacks a rank, else asks for a rank it holds none of (cards
+// asked back cost it nothing), else for any; equals at random.
+Computer seeing_computer() {
+  return [](const ComputerView& view, Random& random, const Player& person) {
+    const Counts theirs = counted(person.hand());
+    const Counts mine = counted(view.hand);
+    Wants wants{};
+    for (std::int32_t n = 1; n <= 13; ++n) {
+      const int held = of(mine, n);
+      const int their = of(theirs, n);
+      int& wanted = wants[static_cast<std::size_t>(n - 1)];
+      if (held > 0 && held + their == 4) {
+        wanted = 3;
+      } else if (their == 0) {
+        wanted = 2;
+      } else if (held == 0) {
+        wanted = 1;
+      }
+    }
+    return most_wanted(wants, random);
+  };
+}
+
 // How the games of one pairing ended, counted from the computer's side.
 struct Outcome {
-  int wins = 0, ties = 0, losses = 0, endless = 0;
+  int wins = 0, ties = 0, losses = 0, endless = 0, could_end = 0;
 };
 
 // Plays one game and adds its end to `outcome`.
-void play_one(std::uint64_t seed, const Strategy& computer, Person person,
+void play_one(std::uint64_t seed, Computer computer, Person person,
               Outcome& outcome) {
   std::ostringstream said;
   Random person_random(seed ^ 0x5eed5eed5eedULL);
@@ -175,11 +238,19 @@ void play_one(std::uint64_t seed, const Strategy& computer, Person person,
     return answer.copy(block.data(), block.size());
   });
   Random random(seed);
-  Game game(Console{in, said}, random, computer);
+  const Player* person_hand = nullptr;  // the game's, once dealt
+  int last_open = 0;  // the last cycle whose computer could have fished
+  Game game(Console{in, said}, random,
+            [&](const ComputerView& view, Random& picks) {
+              if (lacks_a_rank(*person_hand)) last_open = cycles;
+              return computer(view, picks, *person_hand);
+            });
+  person_hand = &game.human();
   try {
     game.play();
   } catch (const InputEnded&) {
     ++outcome.endless;
+    if (last_open > kMostCycles - kLastTurns) ++outcome.could_end;
     return;
   }
   if (game.computer_score() > game.human_score()) {
@@ -208,9 +279,10 @@ int main(int argc, char* argv[]) {
       {"asks back what was taken", ask_back_person},
       {"remembers the computer's ranks", remembering_person},
   };
-  const std::pair<const char*, Strategy> computers[] = {
-      {"random", random_strategy()},
-      {"smart", smart_strategy()},
+  const std::pair<const char*, Computer> computers[] = {
+      {"random", playing(random_strategy())},
+      {"smart", playing(smart_strategy())},
+      {"sees the person's hand", seeing_computer()},
   };
   // Every pairing is played apart, on as many threads as the machine has
   // cores; the table comes out in order all the same.
@@ -232,15 +304,18 @@ int main(int argc, char* argv[]) {
   for (unsigned i = 0; i < cores; ++i) workers.emplace_back(work);
   for (std::thread& worker : workers) worker.join();
 
-  std::printf("| person | computer | wins | ties | losses | past %d cycles |\n",
-              kMostCycles);
-  std::printf("| --- | --- | --- | --- | --- | --- |\n");
+  std::printf(
+      "| person | computer | wins | ties | losses | past %d cycles | "
+      "of those, the computer could fish |\n",
+      kMostCycles);
+  std::printf("| --- | --- | --- | --- | --- | --- | --- |\n");
   for (std::size_t at = 0; at < kPairings; ++at) {
     const Outcome& outcome = outcomes[at];
-    std::printf("| %s | %s | %d | %d | %d | %d |\n",
+    std::printf("| %s | %s | %d | %d | %d | %d | %d |\n",
                 persons[at / std::size(computers)].first,
                 computers[at % std::size(computers)].first, outcome.wins,
-                outcome.ties, outcome.losses, outcome.endless);
+                outcome.ties, outcome.losses, outcome.endless,
+                outcome.could_end);
   }
   return 0;
 }
