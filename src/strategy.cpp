@@ -130,10 +130,8 @@ class SmartComputer {
 std::int32_t most_wanted(const Wants& wants, Random& random) {
   const int most = *std::max_element(wants.begin(), wants.end());
   std::vector<std::int32_t> best;
-  for (std::int32_t number = 1; number <= 13; ++number) {
-    if (wants[static_cast<std::size_t>(number - 1)] == most) {
-      best.push_back(number);
-    }
+  for (std::size_t at = 0; at < wants.size(); ++at) {
+    if (wants[at] == most) best.push_back(static_cast<std::int32_t>(at) + 1);
   }
   const auto tie =
       random.uniform(0, static_cast<std::int32_t>(best.size()) - 1);

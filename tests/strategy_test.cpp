@@ -60,6 +60,15 @@ std::vector<Ask> stalled_after(std::vector<Ask> asks) {
   return asks;
 }
 
+// The person asking for every rank in turn and being handed one card.
+std::vector<Ask> handed_one_of_each() {
+  std::vector<Ask> asks;
+  for (std::int32_t number = 1; number <= 13; ++number) {
+    asks.push_back({kPerson, number_to_rank(number), 1});
+  }
+  return asks;
+}
+
 // A fishing ask, then nineteen asks handed over, the last the person's.
 std::vector<Ask> nineteen_quiet_asks() {
   std::vector<Ask> asks{{kPerson, Rank::FIVE, 0}};
@@ -142,6 +151,12 @@ TEST(SmartStrategy, ChoosesByWhatTheTableHasShown) {
        {},
        stalled_after({}),
        {1, 4, 5, 6, 7, 9, 10, 11, 12, 13}},
+      {"stalled, with the person known to hold every rank: one it holds "
+       "none of, so that what is asked back costs it nothing",
+       "2C 3C",
+       {},
+       stalled_after(handed_one_of_each()),
+       {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
       {"stalled, holding a card of every rank but the eights the person "
        "holds: the nines, of which it holds the most",
        "AC 2C 3C 4C 5C 6C 7C 9C 9D 10C JC QC KC",
