@@ -239,7 +239,7 @@ void play_one(std::uint64_t seed, Computer computer, Person person,
   });
   Random random(seed);
   const Player* person_hand = nullptr;  // the game's, once dealt
-  int last_open = 0;  // the last cycle whose computer could have fished
+  int last_open = 0;  // the last cycle in which the computer could fish
   Game game(Console{in, said}, random,
             [&](const ComputerView& view, Random& picks) {
               if (lacks_a_rank(*person_hand)) last_open = cycles;
