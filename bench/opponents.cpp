@@ -29,117 +29,17 @@
 #include <vector>
 
 #include "game.hpp"
+#include "persons.hpp"
 #include "strategy.hpp"
 
 namespace fishbowl {
 namespace {
 
+using bench::Person;
+using bench::Seen;
+
 constexpr int kMostCycles = 1000;
 constexpr int kLastTurns = 100;
-
-// The number that names a rank at the prompt, from its text form.
-std::int32_t number_of(std::string_view text) {
-  for (std::int32_t number = 1; number <= 13; ++number) {
-    if (to_string(number_to_rank(number)) == text) return number;
-  }
-  return 0;
-}
-
-// What a person has seen by the time of an answer.
-struct Seen {
-  std::array<int, 14> cards{};     // in the hand, by rank number
-  std::vector<std::string> lines;  // everything said since the last answer
-
-  int held(std::int32_t number) const {
-    return cards[static_cast<std::size_t>(number)];
-  }
-};
-
-// Returns the rank number from "<prefix><rank>s." in `line`, or 0.
-std::int32_t rank_after(std::string_view line, std::string_view prefix) {
-  if (!line.starts_with(prefix)) return 0;
-  line.remove_prefix(prefix.size());
-  return number_of(line.substr(0, line.find("s.")));
-}
-
-// Returns the rank number held most (the lowest among equals), or 0 for an
-// empty hand.
-std::int32_t most_held(const Seen& seen) {
-  std::int32_t best = 0;
-  for (std::int32_t n = 1; n <= 13; ++n) {
-    if (seen.held(n) > 0 && (best == 0 || seen.held(n) > seen.held(best))) {
-      best = n;
-    }
-  }
-  return best;
-}
-
-// A scripted person: chooses the number to type from what was seen.
-using Person = std::function<std::int32_t(const Seen&, Random&)>;
-
-std::int32_t or_random(std::int32_t number, Random& random) {
-  return number != 0 ? number : random.uniform(1, 13);
-}
-
-Person random_person() {
-  return [](const Seen&, Random& random) { return random.uniform(1, 13); };
-}
-
-Person most_person() {
-  return [](const Seen& seen, Random& random) {
-    return or_random(most_held(seen), random);
-  };
-}
-
-Person fewest_person() {
-  return [](const Seen& seen, Random&) {
-    std::int32_t best = 1;
-    for (std::int32_t n = 2; n <= 13; ++n) {
-      if (seen.held(n) < seen.held(best)) best = n;
-    }
-    return best;
-  };
-}
-
-// Asks back the rank the computer just took, else at random.
-Person ask_back_person() {
-  return [](const Seen& seen, Random& random) {
-    for (const std::string& line : seen.lines) {
-      if (const std::int32_t taken = rank_after(line, "Human has ")) {
-        return taken;
-      }
-    }
-    return random.uniform(1, 13);
-  };
-}
-
-// Remembers the ranks the computer has shown, by asking for them or being
-// handed them, and forgets those it has had to give up or said it lacks;
-// asks for a remembered one first (the one held most), else the rank held
-// most.
-Person remembering_person() {
-  return [shown = std::set<std::int32_t>()](const Seen& seen,
-                                            Random& random) mutable {
-    for (const std::string& line : seen.lines) {
-      if (const std::int32_t n = rank_after(line, "Human has "))
-        shown.insert(n);
-      if (const std::int32_t n = rank_after(line, "Human does not have ")) {
-        shown.insert(n);
-      }
-      if (const std::int32_t n = rank_after(line, "Computer has ")) {
-        shown.erase(n);
-      }
-      if (const std::int32_t n = rank_after(line, "Computer does not have ")) {
-        shown.erase(n);
-      }
-    }
-    std::int32_t best = 0;
-    for (const std::int32_t n : shown) {
-      if (best == 0 || seen.held(n) > seen.held(best)) best = n;
-    }
-    return best != 0 ? best : or_random(most_held(seen), random);
-  };
-}
 
 // A computer as this program plays it, given the person's hand as well;
 // only the yardstick looks at it.
@@ -210,29 +110,8 @@ void play_one(std::uint64_t seed, Computer computer, Person person,
   int cycles = 0;
   Input in([&](std::span<char> block) -> std::size_t {
     if (++cycles > kMostCycles) return 0;
-    Seen seen;
-    const std::string text = said.str();
+    const Seen seen = bench::seen_in(said.str());
     said.str("");
-    for (std::string_view rest = text; !rest.empty();) {
-      const std::size_t end = rest.find('\n');
-      const std::string_view line = rest.substr(0, end);
-      rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-      if (!line.starts_with("Human's Turn: ")) {
-        seen.lines.emplace_back(line);
-        continue;
-      }
-      // The hand: cards apart by blanks, each its rank and a suit letter.
-      std::string_view cards = line.substr(14);
-      while (!cards.empty()) {
-        const std::size_t blank = cards.find(' ');
-        const std::string_view card = cards.substr(0, blank);
-        if (!card.empty())
-          ++seen.cards[static_cast<std::size_t>(
-              number_of(card.substr(0, card.size() - 1)))];
-        cards.remove_prefix(blank == std::string_view::npos ? cards.size()
-                                                            : blank + 1);
-      }
-    }
     const std::string answer =
         std::to_string(person(seen, person_random)) + "\n";
     return answer.copy(block.data(), block.size());
@@ -273,11 +152,11 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const std::pair<const char*, Person (*)()> persons[] = {
-      {"random asks", random_person},
-      {"the rank held most", most_person},
-      {"the rank held fewest", fewest_person},
-      {"asks back what was taken", ask_back_person},
-      {"remembers the computer's ranks", remembering_person},
+      {"random asks", bench::random_person},
+      {"the rank held most", bench::most_person},
+      {"the rank held fewest", bench::fewest_person},
+      {"asks back what was taken", bench::ask_back_person},
+      {"remembers the computer's ranks", bench::remembering_person},
   };
   const std::pair<const char*, Computer> computers[] = {
       {"random", playing(random_strategy())},
