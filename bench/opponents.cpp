@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,14 +43,19 @@ using bench::Seen;
 constexpr int kMostCycles = 1000;
 constexpr int kLastTurns = 100;
 
-// A computer as this program plays it, given the person's hand as well;
-// only the yardstick looks at it.
-using Computer =
-    std::function<std::int32_t(const ComputerView&, Random&, const Player&)>;
+// The person's hand as the game holds it, once the game has dealt it.
+struct PersonHand {
+  const Player* player = nullptr;
 
-Computer playing(Strategy strategy) {
-  return [strategy](const ComputerView& view, Random& random,
-                    const Player&) mutable { return strategy(view, random); };
+  const Player& operator*() const { return *player; }
+};
+
+// Makes a computer for one game, given the person's hand, which only the
+// yardstick looks at.
+using MakeComputer = std::function<Strategy(const PersonHand& person)>;
+
+MakeComputer playing(Strategy (*make)()) {
+  return [make](const PersonHand&) { return make(); };
 }
 
 // A hand's cards of each rank, by the rank's value.
@@ -76,35 +83,86 @@ bool lacks_a_rank(const Player& person) {
 // The yardstick: completes a set where it can, else goes fishing wherever
 // the person lacks a rank, else asks for a rank it holds none of (cards
 // asked back cost it nothing), else for any; equals at random.
-Computer seeing_computer() {
-  return [](const ComputerView& view, Random& random, const Player& person) {
-    const Counts theirs = counted(person.hand());
-    const Counts mine = counted(view.hand);
-    Wants wants{};
-    for (std::int32_t n = 1; n <= 13; ++n) {
-      const int held = of(mine, n);
-      const int their = of(theirs, n);
-      int& wanted = wants[static_cast<std::size_t>(n - 1)];
-      if (held > 0 && held + their == 4) {
-        wanted = 3;
-      } else if (their == 0) {
-        wanted = 2;
-      } else if (held == 0) {
-        wanted = 1;
+MakeComputer seeing_computer() {
+  return [](const PersonHand& person) {
+    return Strategy([&person](const ComputerView& view, Random& random) {
+      const Counts theirs = counted((*person).hand());
+      const Counts mine = counted(view.hand);
+      Wants wants{};
+      for (std::int32_t n = 1; n <= 13; ++n) {
+        const int held = of(mine, n);
+        const int their = of(theirs, n);
+        int& wanted = wants[static_cast<std::size_t>(n - 1)];
+        if (held > 0 && held + their == 4) {
+          wanted = 3;
+        } else if (their == 0) {
+          wanted = 2;
+        } else if (held == 0) {
+          wanted = 1;
+        }
       }
-    }
-    return most_wanted(wants, random);
+      return most_wanted(wants, random);
+    });
   };
 }
 
-// How the games of one pairing ended, counted from the computer's side.
+// How the games of one pairing ended, counted from the computer's side,
+// and how often the computer asked again for a rank the person had just
+// said they lacked.
 struct Outcome {
   int wins = 0, ties = 0, losses = 0, endless = 0, could_end = 0;
+  long asks = 0;
+  long repeated_before_draw = 0;  // the person had not drawn since
+  long repeated_after_draw = 0;
+};
+
+// Stands between the game and a computer and watches it: counts its
+// repeated failed asks, and the last cycle in which the person lacked a
+// rank at one of its turns.
+class Watched {
+ public:
+  Watched(Strategy computer, const PersonHand& person, const int& cycles,
+          int& last_open, Outcome& outcome)
+      : computer_(std::move(computer)),
+        person_(person),
+        cycles_(cycles),
+        last_open_(last_open),
+        outcome_(outcome) {}
+
+  void hear(const Ask& ask) {
+    if (ask.asker == Side::COMPUTER) {
+      failed_ = ask.handed_over == 0 ? ask.rank : Rank::None;
+      person_drew_ = false;
+    } else if (ask.handed_over == 0) {
+      person_drew_ = true;
+    }
+    computer_.hear(ask);
+  }
+
+  std::int32_t choose(const ComputerView& view, Random& random) {
+    if (lacks_a_rank(*person_)) last_open_ = cycles_;
+    const std::int32_t pick = computer_.choose(view, random);
+    ++outcome_.asks;
+    if (failed_ != Rank::None && number_to_rank(pick) == failed_) {
+      ++(person_drew_ ? outcome_.repeated_after_draw
+                      : outcome_.repeated_before_draw);
+    }
+    return pick;
+  }
+
+ private:
+  Strategy computer_;
+  const PersonHand& person_;
+  const int& cycles_;
+  int& last_open_;
+  Outcome& outcome_;
+  Rank failed_ = Rank::None;  // the computer's last ask, if it failed
+  bool person_drew_ = false;  // since that ask
 };
 
 // Plays one game and adds its end to `outcome`.
-void play_one(std::uint64_t seed, Computer computer, Person person,
-              Outcome& outcome) {
+void play_one(std::uint64_t seed, const MakeComputer& make_computer,
+              Person person, Outcome& outcome) {
   std::ostringstream said;
   Random person_random(seed ^ 0x5eed5eed5eedULL);
   int cycles = 0;
@@ -117,14 +175,12 @@ void play_one(std::uint64_t seed, Computer computer, Person person,
     return answer.copy(block.data(), block.size());
   });
   Random random(seed);
-  const Player* person_hand = nullptr;  // the game's, once dealt
+  PersonHand person_hand;
   int last_open = 0;  // the last cycle in which the computer could fish
   Game game(Console{in, said}, random,
-            [&](const ComputerView& view, Random& picks) {
-              if (lacks_a_rank(*person_hand)) last_open = cycles;
-              return computer(view, picks, *person_hand);
-            });
-  person_hand = &game.human();
+            Strategy(Watched(make_computer(person_hand), person_hand, cycles,
+                             last_open, outcome)));
+  person_hand.player = &game.human();
   try {
     game.play();
   } catch (const InputEnded&) {
@@ -141,15 +197,47 @@ void play_one(std::uint64_t seed, Computer computer, Person person,
   }
 }
 
+// Returns the share of `hits` in `trials`, and the 95% interval around it
+// (Wilson's score interval), as percentages.
+std::string share(long hits, long trials) {
+  if (trials == 0) return "-";
+  const double n = static_cast<double>(trials);
+  const double p = static_cast<double>(hits) / n;
+  constexpr double z = 1.959964;
+  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+  const double half =
+      z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f%% (%.1f-%.1f)", 100 * p,
+                100 * (centre - half), 100 * (centre + half));
+  return text;
+}
+
 }  // namespace
 }  // namespace fishbowl
 
 int main(int argc, char* argv[]) {
   using namespace fishbowl;
-  const long games = argc > 1 ? std::atol(argv[1]) : 10000;
-  if (games <= 0) {
-    std::fprintf(stderr, "usage: opponents [GAMES]\n");
-    return 2;
+  long games = 10000;
+  std::uint64_t first = 1;
+  std::string only_persons, only_computers;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--first" && i + 1 < argc) {
+      first = std::strtoull(argv[++i], nullptr, 10);
+    } else if (arg == "--persons" && i + 1 < argc) {
+      only_persons = argv[++i];
+    } else if (arg == "--computers" && i + 1 < argc) {
+      only_computers = argv[++i];
+    } else {
+      games = std::atol(argv[i]);
+      if (games <= 0) {
+        std::fprintf(stderr,
+                     "usage: opponents [GAMES] [--first SEED] "
+                     "[--persons WORDS] [--computers WORDS]\n");
+        return 2;
+      }
+    }
   }
   const std::pair<const char*, Person (*)()> persons[] = {
       {"random asks", bench::random_person},
@@ -158,23 +246,49 @@ int main(int argc, char* argv[]) {
       {"asks back what was taken", bench::ask_back_person},
       {"remembers the computer's ranks", bench::remembering_person},
   };
-  const std::pair<const char*, Computer> computers[] = {
-      {"random", playing(random_strategy())},
-      {"smart", playing(smart_strategy())},
+  const std::pair<const char*, MakeComputer> computers[] = {
+      {"random", playing(random_strategy)},
+      {"smart", playing(smart_strategy)},
       {"sees the person's hand", seeing_computer()},
   };
-  // Every pairing is played apart, on as many threads as the machine has
-  // cores; the table comes out in order all the same.
-  constexpr std::size_t kPairings = std::size(persons) * std::size(computers);
-  std::array<Outcome, kPairings> outcomes{};
+  // The pairings asked for: every one, or those whose names contain one
+  // of the words given (apart by commas).
+  const auto wanted = [](std::string_view name, std::string_view words) {
+    if (words.empty()) return true;
+    for (std::string_view rest = words; !rest.empty();) {
+      const std::size_t comma = rest.find(',');
+      if (name.find(rest.substr(0, comma)) != std::string_view::npos) {
+        return true;
+      }
+      rest.remove_prefix(comma == std::string_view::npos ? rest.size()
+                                                         : comma + 1);
+    }
+    return false;
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> pairings;
+  for (std::size_t p = 0; p < std::size(persons); ++p) {
+    for (std::size_t c = 0; c < std::size(computers); ++c) {
+      if (wanted(persons[p].first, only_persons) &&
+          wanted(computers[c].first, only_computers)) {
+        pairings.emplace_back(p, c);
+      }
+    }
+  }
+  // The games are played in batches on as many threads as the machine has
+  // cores; each game's seed fixes it, so the table comes out the same.
+  constexpr long kBatch = 25;
+  const long batches = (games + kBatch - 1) / kBatch;
+  std::vector<Outcome> outcomes(pairings.size() *
+                                static_cast<std::size_t>(batches));
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
-    for (std::size_t at = next++; at < kPairings; at = next++) {
-      const auto& computer = computers[at % std::size(computers)].second;
-      const auto make_person = persons[at / std::size(computers)].second;
-      for (long game = 1; game <= games; ++game) {
-        play_one(static_cast<std::uint64_t>(game), computer, make_person(),
-                 outcomes[at]);
+    for (std::size_t at = next++; at < outcomes.size(); at = next++) {
+      const auto [p, c] = pairings[at % pairings.size()];
+      const long batch = static_cast<long>(at / pairings.size());
+      for (long game = batch * kBatch;
+           game < std::min(games, (batch + 1) * kBatch); ++game) {
+        play_one(first + static_cast<std::uint64_t>(game), computers[c].second,
+                 persons[p].second(), outcomes[at]);
       }
     }
   };
@@ -184,17 +298,32 @@ int main(int argc, char* argv[]) {
   for (std::thread& worker : workers) worker.join();
 
   std::printf(
-      "| person | computer | wins | ties | losses | past %d cycles | "
-      "of those, the computer could fish |\n",
+      "| person | computer | wins | ties | losses | wins of the finished "
+      "games (95%% interval) | past %d cycles | of those, the computer "
+      "could fish | its failed asks repeated before the person drew | "
+      "after |\n",
       kMostCycles);
-  std::printf("| --- | --- | --- | --- | --- | --- | --- |\n");
-  for (std::size_t at = 0; at < kPairings; ++at) {
-    const Outcome& outcome = outcomes[at];
-    std::printf("| %s | %s | %d | %d | %d | %d | %d |\n",
-                persons[at / std::size(computers)].first,
-                computers[at % std::size(computers)].first, outcome.wins,
-                outcome.ties, outcome.losses, outcome.endless,
-                outcome.could_end);
+  std::printf(
+      "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n");
+  for (std::size_t at = 0; at < pairings.size(); ++at) {
+    Outcome sum;
+    for (std::size_t b = at; b < outcomes.size(); b += pairings.size()) {
+      const Outcome& o = outcomes[b];
+      sum.wins += o.wins;
+      sum.ties += o.ties;
+      sum.losses += o.losses;
+      sum.endless += o.endless;
+      sum.could_end += o.could_end;
+      sum.asks += o.asks;
+      sum.repeated_before_draw += o.repeated_before_draw;
+      sum.repeated_after_draw += o.repeated_after_draw;
+    }
+    std::printf(
+        "| %s | %s | %d | %d | %d | %s | %d | %d | %ld | %ld |\n",
+        persons[pairings[at].first].first, computers[pairings[at].second].first,
+        sum.wins, sum.ties, sum.losses,
+        share(sum.wins, sum.wins + sum.ties + sum.losses).c_str(), sum.endless,
+        sum.could_end, sum.repeated_before_draw, sum.repeated_after_draw);
   }
   return 0;
 }

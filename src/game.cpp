@@ -1,6 +1,7 @@
 #include "game.hpp"
 
 #include <cassert>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,8 +11,9 @@ namespace fishbowl {
 
 namespace {
 
-// Writes `message` with the rank's text form in place of its "{}".
-void print(std::ostream& out, std::string_view message, Rank rank) {
+// Writes `message` with the rank's text form in place of its "{}", so
+// that each sentence of the dialogue stands whole in one place.
+void say(std::ostream& out, std::string_view message, Rank rank) {
   const std::size_t at = message.find("{}");
   assert(at != std::string_view::npos &&
          "a message without a place for the rank");
@@ -62,11 +64,11 @@ void Game::human_turn() {
   for (const Card card : human_player_.hand()) out << card << ' ';
   out << '\n';
   const Rank rank_exit = ask_person();
-  if (settle_ask(Side::PERSON, rank_exit, human_player_, computer_player_,
-                 "Computer has {}s.\n",
-                 "Computer does not have {}s. Go fish.\n")) {
-    ++human_score_;
-  }
+  say(out,
+      settle_ask(Side::PERSON, rank_exit) > 0
+          ? "Computer has {}s.\n"
+          : "Computer does not have {}s. Go fish.\n",
+      rank_exit);
 }
 
 Rank Game::ask_person() {
@@ -97,35 +99,37 @@ Rank Game::ask_person() {
 
 void Game::computer_turn() {
   console_.out << "Computer's Turn... \n";
-  const std::int32_t rank_pick =
-      computer_strategy_(ComputerView{computer_player_.hand(),
-                                      computer_player_.laid_down(), asks_},
-                         random_);
+  const std::int32_t rank_pick = computer_strategy_.choose(
+      ComputerView{computer_player_.hand(), computer_player_.laid_down(),
+                   full_card_deck_.size()},
+      random_);
   assert(rank_pick >= 1 && rank_pick <= 13 && "a strategy named no rank");
-  if (settle_ask(Side::COMPUTER, number_to_rank(rank_pick), computer_player_,
-                 human_player_, "Human has {}s.\n",
-                 "Human does not have {}s. Computer goes fish.\n")) {
-    ++computer_score_;
-  }
+  const Rank rank = number_to_rank(rank_pick);
+  say(console_.out,
+      settle_ask(Side::COMPUTER, rank) > 0
+          ? "Human has {}s.\n"
+          : "Human does not have {}s. Computer goes fish.\n",
+      rank);
 }
 
-bool Game::settle_ask(Side side, Rank rank, Player& asker, Player& asked,
-                      std::string_view taken, std::string_view fished) {
+std::size_t Game::settle_ask(Side side, Rank rank) {
+  const bool person = side == Side::PERSON;
+  Player& asker = person ? human_player_ : computer_player_;
+  Player& asked = person ? computer_player_ : human_player_;
   std::vector<Card> temp_vec = asked.has_rank(rank);
-  asks_.push_back(Ask{side, rank, static_cast<std::uint8_t>(temp_vec.size())});
+  const std::size_t handed_over = temp_vec.size();
   if (!temp_vec.empty()) {
-    print(console_.out, taken, rank);
     asker.add_cards(std::move(temp_vec));
-  } else {
-    print(console_.out, fished, rank);
+  } else if (!full_card_deck_.empty()) {
     // Only the computer can meet an empty deck here: a cycle that starts
     // with one card loses it to the person's fishing.  It then simply
     // draws nothing.
-    if (!full_card_deck_.empty()) {
-      asker.add_cards(std::vector<Card>{full_card_deck_.draw()});
-    }
+    asker.add_cards(std::vector<Card>{full_card_deck_.draw()});
   }
-  return asker.check_set();
+  computer_strategy_.hear(
+      Ask{side, rank, static_cast<std::uint8_t>(handed_over)});
+  if (asker.check_set()) ++(person ? human_score_ : computer_score_);
+  return handed_over;
 }
 
 void Game::print_scores() const {

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
-#include <string_view>
-#include <vector>
 
 #include "cards.hpp"
 #include "input.hpp"
@@ -57,8 +55,9 @@ void print_greeting(std::ostream& out);
 class Game {
  public:
   // Creates a freshly dealt game on `console`, shuffled by `random`, in
-  // which `computer` chooses the computer's asks with `random` for its
-  // chances.  The console and the generator must outlive the game.
+  // which `computer` hears every ask and chooses the computer's, with
+  // `random` for its chances.  The console and the generator must outlive
+  // the game.
   Game(Console console, Random& random, Strategy computer);
 
   // Creates a game dealt from the top of `deck`, seven cards each, one at a
@@ -97,21 +96,16 @@ class Game {
   const Player& computer() const { return computer_player_; }
   std::uint32_t human_score() const { return human_score_; }
   std::uint32_t computer_score() const { return computer_score_; }
-  // Returns every ask of the game so far, the oldest first.
-  const std::vector<Ask>& asks() const { return asks_; }
 
  private:
   // Prompts until an answer asks for a rank, and returns that rank.
   Rank ask_person();
 
-  // Settles an ask for `rank` by `asker`, who sits at `side`: every card of
-  // that rank moves from `asked` to `asker`, with the message `taken`, or
-  // else `asker` draws a card, if the deck has one, with the message
-  // `fished`.  Each message has "{}" where the rank's text goes.  The ask
-  // is recorded; then `asker` lays down at most one set.  Returns whether
-  // it did.
-  bool settle_ask(Side side, Rank rank, Player& asker, Player& asked,
-                  std::string_view taken, std::string_view fished);
+  // Settles an ask for `rank` by `side`: every card of that rank moves to
+  // it from the other side, or else it draws a card, if the deck has one.
+  // The computer hears of it; then `side` lays down at most one set and
+  // scores it.  Writes nothing.  Returns how many cards were handed over.
+  std::size_t settle_ask(Side side, Rank rank);
 
   Deck full_card_deck_;
   Player human_player_;
@@ -121,7 +115,6 @@ class Game {
   Console console_;
   Random& random_;
   Strategy computer_strategy_;
-  std::vector<Ask> asks_;
 };
 
 }  // namespace fishbowl

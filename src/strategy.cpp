@@ -72,12 +72,7 @@ int desire(const Known& person, int held, bool stalled, bool echoing) {
 // same memory.
 class SmartComputer {
  public:
-  std::int32_t operator()(const ComputerView& view, Random& random) {
-    // A record shorter than what was taken in is another game's.
-    if (view.asks.size() < taken_in_) *this = SmartComputer();
-    for (; taken_in_ < view.asks.size(); ++taken_in_) {
-      take_in(view.asks[taken_in_]);
-    }
+  std::int32_t choose(const ComputerView& view, Random& random) {
     std::array<int, 15> held{};
     for (const Card card : view.hand) ++held[index(card.card_rank)];
     for (const Rank rank : view.laid_down) held[index(rank)] = -4;
@@ -93,8 +88,7 @@ class SmartComputer {
     return most_wanted(wants, random);
   }
 
- private:
-  void take_in(const Ask& ask) {
+  void hear(const Ask& ask) {
     Known& rank = person_[index(ask.rank)];
     if (ask.asker == Side::PERSON && just_taken_ != Rank::None) {
       ++chances_;
@@ -117,8 +111,8 @@ class SmartComputer {
     quiet_ = ask.handed_over == 0 ? 0 : quiet_ + 1;
   }
 
+ private:
   std::array<Known, 15> person_{};  // by the rank's value
-  std::size_t taken_in_ = 0;        // asks taken in so far
   int quiet_ = 0;                   // asks since someone last went fishing
   int echoes_ = 0;   // asks of the person for what the computer just took
   int chances_ = 0;  // asks of the person right after the computer took
@@ -139,10 +133,11 @@ std::int32_t most_wanted(const Wants& wants, Random& random) {
 }
 
 Strategy random_strategy() {
-  return
-      [](const ComputerView&, Random& random) { return random.uniform(1, 13); };
+  return Strategy([](const ComputerView&, Random& random) {
+    return random.uniform(1, 13);
+  });
 }
 
-Strategy smart_strategy() { return SmartComputer(); }
+Strategy smart_strategy() { return Strategy(SmartComputer()); }
 
 }  // namespace fishbowl

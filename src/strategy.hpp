@@ -2,8 +2,11 @@
 #define FISHBOWL_STRATEGY_HPP_
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "cards.hpp"
@@ -14,28 +17,66 @@ namespace fishbowl {
 enum class Side : std::uint8_t { PERSON, COMPUTER };
 
 // One ask as the whole table heard it: who asked for which rank, and how
-// many cards were handed over; none means that the asker went fishing.
-// Each side also sees the count in its own hand.  A plain value.
+// many cards were handed over; none means that the asker went fishing.  A
+// plain value.
 struct Ask {
   Side asker;
   Rank rank;
   std::uint8_t handed_over;
 };
 
-// All that the computer may go by when it chooses: its own hand, the
-// ranks of the sets it has laid down, and every ask of the game so far,
-// the oldest first.  Never the person's hand or the deck.  Refers to the
-// game's own records, so it is valid only while the choice is made.
+// What the computer may look at when it chooses, beside what it has
+// heard: its own hand, the ranks of the sets it has laid down, and how
+// many cards the deck holds, which anyone at the table can count.  Never
+// the person's hand or the order of the deck.  Refers to the game's own
+// records, so it is valid only while the choice is made.
 struct ComputerView {
   const std::vector<Card>& hand;
   const std::vector<Rank>& laid_down;
-  const std::vector<Ask>& asks;
+  std::size_t deck_size;
 };
 
-// How the computer chooses the rank it asks for: returns a number from 1
-// to 13, as the person's answers name ranks.  `random` is the game's
-// generator, for choices between equals.  Copied freely.
-using Strategy = std::function<std::int32_t(const ComputerView&, Random&)>;
+// A computer that hears every ask of the game as it is settled, the
+// person's and its own, in order, and chooses the rank it asks for as a
+// number from 1 to 13, as the person's answers name ranks; `random` is
+// the game's generator, for its chances.
+template <typename Computer>
+concept Hearing = requires(Computer& computer, const Ask& ask,
+                           const ComputerView& view, Random& random) {
+  computer.hear(ask);
+  { computer.choose(view, random) } -> std::convertible_to<std::int32_t>;
+};
+
+// How the computer plays: a Hearing computer of any type, or a choice that
+// goes by the view alone.  Copies share one computer and its memory, so a
+// game needs a strategy of its own.
+class Strategy {
+ public:
+  template <Hearing Computer>
+  explicit Strategy(Computer computer) {
+    auto shared = std::make_shared<Computer>(std::move(computer));
+    hear_ = [shared](const Ask& ask) { shared->hear(ask); };
+    choose_ = [shared](const ComputerView& view, Random& random) {
+      return static_cast<std::int32_t>(shared->choose(view, random));
+    };
+  }
+
+  // Creates a computer that hears nothing and chooses by `choose`.
+  explicit Strategy(
+      std::function<std::int32_t(const ComputerView&, Random&)> choose)
+      : hear_([](const Ask&) {}), choose_(std::move(choose)) {}
+
+  void hear(const Ask& ask) { hear_(ask); }
+
+  // Returns the number of the rank the computer asks for next.
+  std::int32_t choose(const ComputerView& view, Random& random) {
+    return choose_(view, random);
+  }
+
+ private:
+  std::function<void(const Ask&)> hear_;
+  std::function<std::int32_t(const ComputerView&, Random&)> choose_;
+};
 
 // How much a computer wants to ask for each number from 1 to 13, the
 // number's at [number - 1].
@@ -48,12 +89,9 @@ std::int32_t most_wanted(const Wants& wants, Random& random);
 // whatever it holds and whatever it has heard.
 Strategy random_strategy();
 
-// Returns the computer that remembers what the table has shown: it asks
-// for what the person is known to hold, ranks it holds most of first,
-// never for what the person is known to lack; and when nothing has been
-// drawn for a while, it goes fishing on purpose with a rank the person
-// cannot hand over, or else asks for one they may lack, so that it is
-// never why a game does not end.
+// Returns a new computer that keeps a model of the person's hand from
+// what the table has shown, and asks for what that model says is worth
+// most.  Each call gives a computer with a fresh memory, for one game.
 Strategy smart_strategy();
 
 }  // namespace fishbowl

@@ -38,14 +38,14 @@ Deck stacked(std::string_view human, std::string_view computer,
 // Returns a computer that asks for `picks` in turn, and fails the test if
 // it is asked for more.
 Strategy picking(std::vector<std::int32_t> picks) {
-  return [picks = std::move(picks), next = std::size_t{0}](const ComputerView&,
-                                                           Random&) mutable {
+  return Strategy([picks = std::move(picks), next = std::size_t{0}](
+                      const ComputerView&, Random&) mutable {
     if (next == picks.size()) {
       ADD_FAILURE() << "the computer asked more often than scripted";
       return 1;
     }
     return picks[next++];
-  };
+  });
 }
 
 // A game at a table with scripted answers and picks, and a recorded
@@ -211,33 +211,45 @@ TEST(HumanTurn, StopsWithoutAMoveWhenNoAnswerCanBeRead) {
   EXPECT_EQ(garbled.game.computer().hand().size(), 7U);
 }
 
-// The computer chooses by its own hand and the asks so far, with how many
-// cards changed hands; the game keeps that record whatever the computer.
-TEST(ComputerTurn, ItsStrategySeesItsHandAndEveryAskSoFar) {
+// A computer that notes what it hears and sees, and asks for threes.
+struct Listener {
+  std::vector<Ask>& heard;
+  std::vector<Card>& seen_hand;
+  std::size_t& seen_deck;
+
+  void hear(const Ask& ask) { heard.push_back(ask); }
+  std::int32_t choose(const ComputerView& view, Random&) {
+    seen_hand = view.hand;
+    seen_deck = view.deck_size;
+    return 3;
+  }
+};
+
+// The computer hears every ask as it is settled, with how many cards
+// changed hands, and sees its own hand and the deck's size when it
+// chooses.
+TEST(ComputerTurn, ItsStrategyHearsEveryAskAndSeesItsHand) {
+  std::vector<Ask> heard;
   std::vector<Card> seen_hand;
-  std::vector<Ask> seen_asks;
+  std::size_t seen_deck = 0;
   Input in(string_source("7\n"));
   std::ostringstream out;
   Random random(1);
-  Game game(
-      Console{in, out}, random,
-      [&](const ComputerView& view, Random&) {
-        seen_hand = view.hand;
-        seen_asks = view.asks;
-        return 3;
-      },
-      stacked("7H 2C 4C 5C 6C 8C 9C", "7D 7S 9D 10D JD QD KD", "AS"));
+  Game game(Console{in, out}, random,
+            Strategy(Listener{heard, seen_hand, seen_deck}),
+            stacked("7H 2C 4C 5C 6C 8C 9C", "7D 7S 9D 10D JD QD KD", "AS"));
   game.human_turn();
+  ASSERT_EQ(heard.size(), 1U);
+  EXPECT_EQ(heard[0].asker, Side::PERSON);
+  EXPECT_EQ(heard[0].rank, Rank::SEVEN);
+  EXPECT_EQ(heard[0].handed_over, 2);
   game.computer_turn();
   EXPECT_EQ(text(seen_hand), "9D 10D JD QD KD");
-  ASSERT_EQ(seen_asks.size(), 1U);
-  EXPECT_EQ(seen_asks[0].asker, Side::PERSON);
-  EXPECT_EQ(seen_asks[0].rank, Rank::SEVEN);
-  EXPECT_EQ(seen_asks[0].handed_over, 2);
-  ASSERT_EQ(game.asks().size(), 2U);
-  EXPECT_EQ(game.asks()[1].asker, Side::COMPUTER);
-  EXPECT_EQ(game.asks()[1].rank, Rank::THREE);
-  EXPECT_EQ(game.asks()[1].handed_over, 0);
+  EXPECT_EQ(seen_deck, 1U);
+  ASSERT_EQ(heard.size(), 2U);
+  EXPECT_EQ(heard[1].asker, Side::COMPUTER);
+  EXPECT_EQ(heard[1].rank, Rank::THREE);
+  EXPECT_EQ(heard[1].handed_over, 0);
 }
 
 TEST(ComputerTurn, TakesEveryCardOfThePickedRank) {

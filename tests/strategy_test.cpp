@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,23 +17,32 @@ using testing::cards;
 constexpr Side kPerson = Side::PERSON;
 constexpr Side kComputer = Side::COMPUTER;
 
-// Without --smart the computer is the game's first: a rank drawn uniformly
-// from 1 to 13 by the game's generator, whatever it holds or has heard.
-TEST(RandomStrategy, DrawsEachPickFromTheGeneratorAlone) {
+// Without --smart the computer asks for every rank alike, whatever it
+// holds and whatever it has heard.
+TEST(RandomStrategy, AsksForEveryRankWhateverItIsShown) {
   const std::vector<Card> hand = cards("7H 7D 7S");
   const std::vector<Rank> laid_down{Rank::KING};
-  const std::vector<Ask> asks{{kPerson, Rank::SEVEN, 0}};
   const std::vector<Card> no_cards;
   const std::vector<Rank> no_sets;
-  const std::vector<Ask> no_asks;
-  Strategy computer = random_strategy();
+  Strategy shown = random_strategy();
+  Strategy blind = random_strategy();
+  shown.hear({kPerson, Rank::SEVEN, 0});
   Random random(5);
   Random same(5);
-  for (int i = 0; i < 200; ++i) {
-    const ComputerView view = i % 2 == 0
-                                  ? ComputerView{hand, laid_down, asks}
-                                  : ComputerView{no_cards, no_sets, no_asks};
-    EXPECT_EQ(computer(view, random), same.uniform(1, 13));
+  std::array<int, 14> picked{};
+  for (int i = 0; i < 1300; ++i) {
+    const std::int32_t pick =
+        shown.choose(ComputerView{hand, laid_down, 20}, random);
+    ASSERT_GE(pick, 1);
+    ASSERT_LE(pick, 13);
+    ++picked[static_cast<std::size_t>(pick)];
+    EXPECT_EQ(blind.choose(ComputerView{no_cards, no_sets, 0}, same), pick);
+  }
+  // Each number is asked for about 100 times; fewer than 50 or more than
+  // 150 would take a generator far from uniform.
+  for (std::size_t number = 1; number <= 13; ++number) {
+    EXPECT_GT(picked[number], 50) << number;
+    EXPECT_LT(picked[number], 150) << number;
   }
 }
 
@@ -169,8 +179,9 @@ TEST(SmartStrategy, ChoosesByWhatTheTableHasShown) {
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
       Random random(seed);
       Strategy computer = smart_strategy();
+      for (const Ask& ask : c.asks) computer.hear(ask);
       const std::int32_t pick =
-          computer(ComputerView{hand, c.laid_down, c.asks}, random);
+          computer.choose(ComputerView{hand, c.laid_down, 20}, random);
       EXPECT_TRUE(c.picks.contains(pick))
           << c.situation << ": asked for " << pick;
     }
