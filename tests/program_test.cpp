@@ -120,6 +120,10 @@ TEST(Program, TakesOnlyHelpAndVersion) {
        "",
        "fishbowl: unexpected argument '\\033]0;x\\a\\033[2J\\n\\x80'\n" +
            usage},
+      {{"\u202Egnp.exe\u200B"},
+       2,
+       "",
+       "fishbowl: unexpected argument '\\u202egnp.exe\\u200b'\n" + usage},
       {{"--help", "x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
       {{"--smart", "x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
       {{"--help", "--smart"},
