@@ -43,15 +43,13 @@ int usage_error(std::string_view argument) {
   return kUsageError;
 }
 
-// Says that the system gave no memory; std::cerr's tie to std::cout writes
-// out the dialogue so far first.
-void say_out_of_memory() { std::cerr << "fishbowl: out of memory\n"; }
-
 // Ends the program when an allocation fails.  Called by the allocator
 // itself, before any exception: with no memory left even the exception
-// might not be made, and the runtime would abort.
+// might not be made, and the runtime would abort.  This is the one place
+// that meets a lack of memory.  std::cerr's tie to std::cout writes out
+// the dialogue so far first.
 [[noreturn]] void out_of_memory() {
-  say_out_of_memory();
+  std::cerr << "fishbowl: out of memory\n";
   std::_Exit(EXIT_FAILURE);
 }
 
@@ -98,12 +96,10 @@ int answer_arguments(std::span<char* const> args) {
     return kUnreadableInput;
   } catch (const fishbowl::OutputFailed&) {
     return EXIT_FAILURE;  // main says why
-  } catch (const std::bad_alloc&) {
-    say_out_of_memory();
-    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     // Nothing else is expected but the system's refusal to give entropy;
-    // whatever it is, it ends the program with a message, not abort.
+    // whatever it is, it ends the program with a message, not abort.  A
+    // lack of memory never comes here: the new-handler ends the program.
     std::cerr << "fishbowl: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
