@@ -1,47 +1,20 @@
 #include <unistd.h>
 
-#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
 #include <span>
-#include <string_view>
 
+#include "command_line.hpp"
 #include "game.hpp"
 #include "output.hpp"
-#include "printable.hpp"
 
 namespace {
 
-// The status after "String wrong", and after a misused command line;
-// EXIT_FAILURE covers every other stop.
+// The status after "String wrong"; EXIT_FAILURE covers every other stop.
 constexpr int kUnreadableInput = 101;
-constexpr int kUsageError = 2;
-
-constexpr std::string_view kUsage =
-    "Usage: fishbowl [--smart | --help | --version]\n";
-
-constexpr std::string_view kDescription =
-    "Play the card game Go Fish against the computer.  On your turn you see\n"
-    "your hand and ask for a rank by typing 2-10, A/1, J/11, Q/12 or K/13;\n"
-    "the computer hands over every card of that rank, or you go fish.  Four\n"
-    "cards of one rank make a set worth a point, and when the deck runs out\n"
-    "the higher score wins.  The game reads its answers from standard input\n"
-    "and ends early when the input does; see fishbowl(6).\n"
-    "\n"
-    "  --smart    play against a computer that remembers what the table has\n"
-    "             shown, instead of one that asks at random\n";
-
-// Writes what is wrong with the command line, the argument shown so that
-// it cannot act on the terminal, and returns the status.
-int usage_error(std::string_view argument) {
-  std::cerr << "fishbowl: unexpected argument '"
-            << fishbowl::printable(argument) << "'\n"
-            << kUsage;
-  return kUsageError;
-}
 
 // Ends the program when an allocation fails.  Called by the allocator
 // itself, before any exception: with no memory left even the exception
@@ -51,26 +24,6 @@ int usage_error(std::string_view argument) {
 [[noreturn]] void out_of_memory() {
   std::cerr << "fishbowl: out of memory\n";
   std::_Exit(EXIT_FAILURE);
-}
-
-// Answers a command line other than --smart alone: --help or --version,
-// alone, or else names the first argument that is unexpected.  Returns
-// the exit status.
-// Requires: `args` is not empty, and is not --smart alone.
-int answer_arguments(std::span<char* const> args) {
-  assert(!args.empty() && "no arguments to answer");
-  const std::string_view first = args.front();
-  const bool help = first == "--help";
-  if (!help && first != "--version" && first != "--smart") {
-    return usage_error(first);
-  }
-  if (args.size() > 1) return usage_error(args[1]);
-  if (help) {
-    std::cout << kUsage << '\n' << kDescription;
-  } else {
-    std::cout << "fishbowl " << FISHBOWL_VERSION << '\n';
-  }
-  return EXIT_SUCCESS;
 }
 
 // Plays one game on standard input and std::cout against the computer
@@ -108,14 +61,16 @@ int answer_arguments(std::span<char* const> args) {
 // Runs the program on the command line's arguments after the program name,
 // and returns the exit status.
 int run(std::span<char* const> args) {
-  const bool smart = args.size() == 1 && std::string_view(args[0]) == "--smart";
-  if (!args.empty() && !smart) return answer_arguments(args);
+  const fishbowl::CommandLine line = fishbowl::read_command_line(args);
+  if (line.request != fishbowl::CommandLine::Request::PLAY) {
+    return fishbowl::answer(line, std::cout, std::cerr);
+  }
   fishbowl::print_greeting(std::cout);
 #ifdef FISHBOWL_BANNER_ONLY
   return EXIT_SUCCESS;
 #else
-  return play_game(smart ? fishbowl::smart_strategy()
-                         : fishbowl::random_strategy());
+  return play_game(line.game.smart ? fishbowl::smart_strategy()
+                                   : fishbowl::random_strategy());
 #endif
 }
 
