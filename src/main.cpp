@@ -1,91 +1,32 @@
 #include <unistd.h>
 
-#include <cassert>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iostream>
-#include <new>
-#include <span>
-#include <string_view>
 
 #include "game.hpp"
-#include "output.hpp"
-#include "printable.hpp"
+#include "program.hpp"
 
 namespace {
 
-// The status after "String wrong", and after a misused command line;
-// EXIT_FAILURE covers every other stop.
+// The status after "String wrong"; EXIT_FAILURE covers every other stop
+// of a game.
 constexpr int kUnreadableInput = 101;
-constexpr int kUsageError = 2;
 
-constexpr std::string_view kUsage =
-    "Usage: fishbowl [--smart | --help | --version]\n";
-
-constexpr std::string_view kDescription =
-    "Play the card game Go Fish against the computer.  On your turn you see\n"
-    "your hand and ask for a rank by typing 2-10, A/1, J/11, Q/12 or K/13;\n"
-    "the computer hands over every card of that rank, or you go fish.  Four\n"
-    "cards of one rank make a set worth a point, and when the deck runs out\n"
-    "the higher score wins.  The game reads its answers from standard input\n"
-    "and ends early when the input does; see fishbowl(6).\n"
-    "\n"
-    "  --smart    play against a computer that remembers what the table has\n"
-    "             shown, instead of one that asks at random\n";
-
-// Writes what is wrong with the command line, the argument shown so that
-// it cannot act on the terminal, and returns the status.
-int usage_error(std::string_view argument) {
-  std::cerr << "fishbowl: unexpected argument '"
-            << fishbowl::printable(argument) << "'\n"
-            << kUsage;
-  return kUsageError;
-}
-
-// Says that the system gave no memory; std::cerr's tie to std::cout writes
-// out the dialogue so far first.
-void say_out_of_memory() { std::cerr << "fishbowl: out of memory\n"; }
-
-// Ends the program when an allocation fails.  Called by the allocator
-// itself, before any exception: with no memory left even the exception
-// might not be made, and the runtime would abort.
-[[noreturn]] void out_of_memory() {
-  say_out_of_memory();
-  std::_Exit(EXIT_FAILURE);
-}
-
-// Answers a command line other than --smart alone: --help or --version,
-// alone, or else names the first argument that is unexpected.  Returns
-// the exit status.
-// Requires: `args` is not empty, and is not --smart alone.
-int answer_arguments(std::span<char* const> args) {
-  assert(!args.empty() && "no arguments to answer");
-  const std::string_view first = args.front();
-  const bool help = first == "--help";
-  if (!help && first != "--version" && first != "--smart") {
-    return usage_error(first);
-  }
-  if (args.size() > 1) return usage_error(args[1]);
-  if (help) {
-    std::cout << kUsage << '\n' << kDescription;
-  } else {
-    std::cout << "fishbowl " << FISHBOWL_VERSION << '\n';
-  }
-  return EXIT_SUCCESS;
-}
-
-// Plays one game on standard input and std::cout against the computer
-// that `computer` makes, and returns the exit status.  std::cerr is tied
-// to std::cout, so a message on standard error first flushes the dialogue
-// before it: where both share a terminal, they show in the order written.
-// A stop at the prompt ends the prompt's line first, so that the message
-// starts a line of its own.
-[[maybe_unused]] int play_game(const fishbowl::Strategy& computer) {
+// Greets and plays one game on standard input and std::cout, with the
+// computer that `options` ask for, and returns the exit status.  std::cerr
+// is tied to std::cout, so a message on standard error first flushes the
+// dialogue before it: where both share a terminal, they show in the order
+// written.  A stop at the prompt ends the prompt's line first, so that the
+// message starts a line of its own.
+int play_game(const fishbowl::GameOptions& options) {
+  fishbowl::print_greeting(std::cout);
   try {
     fishbowl::Input in(fishbowl::fd_source(STDIN_FILENO));
     fishbowl::Random random = fishbowl::Random::from_system();
-    fishbowl::Game game(fishbowl::Console{in, std::cout}, random, computer);
+    fishbowl::Game game(fishbowl::Console{in, std::cout}, random,
+                        options.smart ? fishbowl::smart_strategy()
+                                      : fishbowl::random_strategy());
     game.play();
     return EXIT_SUCCESS;
   } catch (const fishbowl::InputEnded& ended) {
@@ -97,64 +38,18 @@ int answer_arguments(std::span<char* const> args) {
     std::cerr << "String wrong: " << unreadable.what() << '\n';
     return kUnreadableInput;
   } catch (const fishbowl::OutputFailed&) {
-    return EXIT_FAILURE;  // main says why
-  } catch (const std::bad_alloc&) {
-    say_out_of_memory();
-    return EXIT_FAILURE;
+    return EXIT_FAILURE;  // run_program says why
   } catch (const std::exception& error) {
     // Nothing else is expected but the system's refusal to give entropy;
-    // whatever it is, it ends the program with a message, not abort.
+    // whatever it is, it ends the program with a message, not abort.  A
+    // lack of memory never comes here: the new-handler ends the program.
     std::cerr << "fishbowl: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
 }
 
-// Runs the program on the command line's arguments after the program name,
-// and returns the exit status.
-int run(std::span<char* const> args) {
-  const bool smart = args.size() == 1 && std::string_view(args[0]) == "--smart";
-  if (!args.empty() && !smart) return answer_arguments(args);
-  fishbowl::print_greeting(std::cout);
-#ifdef FISHBOWL_BANNER_ONLY
-  return EXIT_SUCCESS;
-#else
-  return play_game(smart ? fishbowl::smart_strategy()
-                         : fishbowl::random_strategy());
-#endif
-}
-
-// Points a stream at another buffer for as long as it lives.  Not
-// copyable: it puts the old buffer back once.
-class Redirect {
- public:
-  Redirect(std::ostream& stream, std::streambuf* buffer)
-      : stream_(stream), old_(stream.rdbuf(buffer)) {}
-  ~Redirect() { stream_.rdbuf(old_); }
-  Redirect(const Redirect&) = delete;
-  Redirect& operator=(const Redirect&) = delete;
-
- private:
-  std::ostream& stream_;
-  std::streambuf* old_;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  std::set_new_handler(out_of_memory);
-  // Everything goes to std::cout, through a buffer that remembers why a
-  // write failed; std::cout gets its own back before the buffer goes.
-  fishbowl::FdOutput output(STDOUT_FILENO);
-  const Redirect redirect(std::cout, &output);
-  const int status =
-      run(std::span<char* const>(argv, static_cast<std::size_t>(argc))
-              .subspan(argc > 0 ? 1 : 0));
-  // A dialogue that went nowhere is no success, whatever the game did.
-  std::cout.flush();
-  if (output.error() != 0) {
-    std::cerr << "fishbowl: write error: " << std::strerror(output.error())
-              << '\n';
-    return EXIT_FAILURE;
-  }
-  return status;
+  return fishbowl::run_program(argc, argv, play_game);
 }

@@ -20,9 +20,10 @@ void append_digits(std::string& out, std::uint32_t value, std::uint32_t base,
   out += written;
 }
 
-// Appends the escape of the control character `c`: a letter where C has
-// one, else three octal digits, or four hex ones past the ASCII range.
-void append_control(std::string& out, char32_t c) {
+// Appends the escape of `c`, a character that is not shown as it is: a
+// letter where C has one, else three octal digits, or four hex ones past
+// the ASCII range.
+void append_escape(std::string& out, char32_t c) {
   constexpr std::string_view kLettered = "\a\b\t\n\v\f\r";
   constexpr std::string_view kLetters = "abtnvfr";
   out += '\\';
@@ -39,6 +40,17 @@ void append_control(std::string& out, char32_t c) {
 
 // The C0 controls, DEL and the C1 controls: Unicode's control characters.
 bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// The format characters a terminal draws as nothing while they reorder
+// the text around them (the marks, embeddings, overrides and isolates of
+// bidirectional text) or hide in it (zero-width spaces and joiners, the
+// invisible operators, the byte order mark): an argument holding them
+// could show as another.
+bool is_hiding(char32_t c) {
+  return c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) ||
+         c == 0xFEFF;
+}
 
 }  // namespace
 
@@ -58,8 +70,8 @@ std::string printable(std::string_view bytes) {
       shown += "\\x";
       append_digits(shown, static_cast<unsigned char>(bytes[at]), 16, 2);
       ++at;
-    } else if (is_control(utf8.code_point())) {
-      append_control(shown, utf8.code_point());
+    } else if (is_control(utf8.code_point()) || is_hiding(utf8.code_point())) {
+      append_escape(shown, utf8.code_point());
       at = end;
     } else {
       shown += bytes.substr(at, end - at);

@@ -29,6 +29,19 @@ TEST(Printable, EscapesWhatCouldActOnATerminalAndNothingElse) {
       // C1 controls, well-formed UTF-8 but controls all the same.
       {"\u0080\u0085\u009B\u009F", "\\u0080\\u0085\\u009b\\u009f"},
       {"\u00A1", "\u00A1"},
+      // Format characters that reorder or hide text, between neighbours
+      // that stay as they are.
+      {"\u061B\u061C\u061D", "\u061B\\u061c\u061D"},
+      {"\u200A\u200B\u200C\u200D\u200E\u200F\u2010",
+       "\u200A\\u200b\\u200c\\u200d\\u200e\\u200f\u2010"},
+      {"\u2029\u202A\u202B\u202C\u202D\u202E\u202F",
+       "\u2029\\u202a\\u202b\\u202c\\u202d\\u202e\u202F"},
+      {"\u205F\u2060\u2061\u2062\u2063\u2064\u2065\u2066\u2067\u2068\u2069"
+       "\u206A",
+       "\u205F\\u2060\\u2061\\u2062\\u2063\\u2064\\u2065\\u2066\\u2067"
+       "\\u2068\\u2069\u206A"},
+      {"\uFEFE\uFEFF\uFF00", "\uFEFE\\ufeff\uFF00"},
+      {"txt\u202Eexe.sh", "txt\\u202eexe.sh"},
       // Bytes that are not UTF-8, each alone; what follows is seen afresh.
       {"\x80", "\\x80"},
       {"\xFF\xFE", "\\xff\\xfe"},

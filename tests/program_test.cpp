@@ -82,59 +82,85 @@ TEST(Program, TwoRunsDealDifferentGames) {
   EXPECT_NE(first.out, second.out);
 }
 
-TEST(Program, TakesOnlyHelpAndVersion) {
-  const std::string usage = "Usage: fishbowl [--smart | --help | --version]\n";
+// Each command line asks for a game, an answer or nothing but an error,
+// alike from both programs; where a game is asked for, the banner only
+// greets.
+TEST(Program, AnswersEveryCommandLine) {
+  const std::string usage = "Usage: fishbowl [--smart] [--help] [--version]\n";
+  const std::string help =
+      usage +
+      "\n"
+      "Play the card game Go Fish against the computer.  On your turn you "
+      "see\n"
+      "your hand and ask for a rank by typing 2-10, A/1, J/11, Q/12 or K/13;\n"
+      "the computer hands over every card of that rank, or you go fish.  "
+      "Four\n"
+      "cards of one rank make a set worth a point, and when the deck runs "
+      "out\n"
+      "the higher score wins.  The game reads its answers from standard "
+      "input\n"
+      "and ends early when the input does; see fishbowl(6).\n"
+      "\n"
+      "  --smart    play against a computer that remembers what the table "
+      "has\n"
+      "             shown, instead of one that asks at random\n"
+      "  --help     print this help and exit\n"
+      "  --version  print the program's name and version and exit\n"
+      "\n"
+      "Options may come in any order, and more than once.  The first --help\n"
+      "or --version is answered in place of a game; an argument that is no\n"
+      "option is an error, whatever else is given.\n";
+  const std::string version = "fishbowl " FISHBOWL_VERSION "\n";
+  const auto unexpected = [&usage](const std::string& shown) {
+    return "fishbowl: unexpected argument '" + shown + "'\n" + usage;
+  };
   struct Case {
     std::vector<std::string> args;
     int status;
-    std::string out;
+    std::string out;  // kGreeting: a game, which the banner only greets
     std::string err;
   };
   const Case cases[] = {
-      {{"--help"},
-       0,
-       usage + "\n"
-               "Play the card game Go Fish against the computer.  On your turn "
-               "you see\n"
-               "your hand and ask for a rank by typing 2-10, A/1, J/11, Q/12 "
-               "or K/13;\n"
-               "the computer hands over every card of that rank, or you go "
-               "fish.  Four\n"
-               "cards of one rank make a set worth a point, and when the deck "
-               "runs out\n"
-               "the higher score wins.  The game reads its answers from "
-               "standard input\n"
-               "and ends early when the input does; see fishbowl(6).\n"
-               "\n"
-               "  --smart    play against a computer that remembers what the "
-               "table has\n"
-               "             shown, instead of one that asks at random\n",
-       ""},
-      {{"--version"}, 0, "fishbowl " FISHBOWL_VERSION "\n", ""},
-      {{"x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
-      {{"-h"}, 2, "", "fishbowl: unexpected argument '-h'\n" + usage},
-      {{""}, 2, "", "fishbowl: unexpected argument ''\n" + usage},
-      // No argument can act on the terminal or split the message.
+      {{}, 0, kGreeting, ""},
+      {{"--smart", "--smart"}, 0, kGreeting, ""},
+      // The first --help or --version wins, wherever it stands.
+      {{"--help"}, 0, help, ""},
+      {{"--smart", "--help"}, 0, help, ""},
+      {{"--help", "--smart", "--help"}, 0, help, ""},
+      {{"--help", "--version"}, 0, help, ""},
+      {{"--version"}, 0, version, ""},
+      {{"--smart", "--version", "--smart"}, 0, version, ""},
+      {{"--version", "--help"}, 0, version, ""},
+      // Any argument that is no option, the first of them named, and
+      // only whole names taken.
+      {{"x"}, 2, "", unexpected("x")},
+      {{""}, 2, "", unexpected("")},
+      {{"-h"}, 2, "", unexpected("-h")},
+      {{"--smar"}, 2, "", unexpected("--smar")},
+      {{"--smartt"}, 2, "", unexpected("--smartt")},
+      {{"--Help"}, 2, "", unexpected("--Help")},
+      {{"--smart", "x", "y"}, 2, "", unexpected("x")},
+      {{"--help", "x"}, 2, "", unexpected("x")},
+      {{"x", "--version"}, 2, "", unexpected("x")},
+      // No argument can act on the terminal, split the message, or turn
+      // or hide the text after it.
       {{"\x1B]0;x\a\x1B[2J\n\x80"},
        2,
        "",
-       "fishbowl: unexpected argument '\\033]0;x\\a\\033[2J\\n\\x80'\n" +
-           usage},
-      {{"--help", "x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
-      {{"--smart", "x"}, 2, "", "fishbowl: unexpected argument 'x'\n" + usage},
-      {{"--help", "--smart"},
-       2,
-       "",
-       "fishbowl: unexpected argument '--smart'\n" + usage},
-      {{"--version", "--help"},
-       2,
-       "",
-       "fishbowl: unexpected argument '--help'\n" + usage},
+       unexpected("\\033]0;x\\a\\033[2J\\n\\x80")},
+      {{"\u202Egnp.exe\u200B"}, 2, "", unexpected("\\u202egnp.exe\\u200b")},
   };
   for (const std::string& program : {kGame, kBanner}) {
     for (const Case& c : cases) {
-      const std::string name = program + " " + c.args.front();
-      const Outcome outcome = run(program, "7\n", Launch{.args = c.args});
+      std::string name = program;
+      for (const std::string& arg : c.args) name += " '" + arg + "'";
+      const Outcome outcome =
+          run(program, fishing_answers(), Launch{.args = c.args});
+      if (program == kGame && c.out == kGreeting) {
+        SCOPED_TRACE(name);
+        expect_whole_game(outcome);
+        continue;
+      }
       EXPECT_EQ(outcome.status, c.status) << name;
       EXPECT_EQ(outcome.out, c.out) << name;
       EXPECT_EQ(outcome.err, c.err) << name;

@@ -1,0 +1,46 @@
+#ifndef FISHBOWL_COMMAND_LINE_HPP_
+#define FISHBOWL_COMMAND_LINE_HPP_
+
+#include <cstdint>
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace fishbowl {
+
+// The options that shape a game, one flag each, all off unless the
+// command line turns them on.  A plain value.
+struct GameOptions {
+  bool smart = false;  // the computer remembers what the table has shown
+};
+
+// What a command line asks the program for: a game, or an answer in its
+// place.  Copyable; `unexpected` views the argument it names, which must
+// outlive it.
+struct CommandLine {
+  enum class Request : std::uint8_t {
+    PLAY,     // a game, with `game`
+    HELP,     // the usage line and a description
+    VERSION,  // the program's name and version
+    MISUSE,   // `unexpected` named, and the usage line
+  };
+  Request request = Request::PLAY;
+  GameOptions game{};
+  std::string_view unexpected{};  // the first argument that is no option
+};
+
+// Returns what `args`, the arguments after the program's name, ask for:
+// a misuse if any of them is no option, else the first --help or
+// --version among them, else a game with the flags of every option given,
+// in whatever order and however often.
+// Requires: no argument is a null pointer.
+CommandLine read_command_line(std::span<char* const> args);
+
+// Writes the answer to `line`: the help or the version on `out`, or what
+// is wrong with a misused command line on `err`.  Returns the exit status.
+// Requires: `line.request` is not PLAY.
+int answer(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+}  // namespace fishbowl
+
+#endif  // FISHBOWL_COMMAND_LINE_HPP_
