@@ -153,10 +153,25 @@ int main(int argc, char* argv[]) {
   }
   const std::pair<const char*, Person (*)()> persons[] = {
       {"random asks", bench::random_person},
-      {"the rank held most", bench::most_person},
-      {"the rank held fewest", bench::fewest_person},
+      {"the rank held most", [] { return bench::most_person(); }},
+      {"the rank held most, random ties",
+       [] { return bench::most_person(bench::Ties::RANDOM); }},
+      {"the rank held fewest", [] { return bench::fewest_person(); }},
+      {"the rank held fewest, random ties",
+       [] { return bench::fewest_person(bench::Ties::RANDOM); }},
       {"asks back what was taken", bench::ask_back_person},
       {"remembers the computer's ranks", bench::remembering_person},
+      {"asks back, else the rank held most",
+       [] { return bench::ask_back_most_person(); }},
+      {"asks back, else the rank held most, random ties",
+       [] { return bench::ask_back_most_person(bench::Ties::RANDOM); }},
+      {"asks back, else the rank held fewest",
+       [] { return bench::ask_back_fewest_person(); }},
+      {"asks back, else the rank held fewest, random ties",
+       [] { return bench::ask_back_fewest_person(bench::Ties::RANDOM); }},
+      {"human-like", [] { return bench::human_like_person(); }},
+      {"human-like, random ties",
+       [] { return bench::human_like_person(bench::Ties::RANDOM); }},
   };
   const std::pair<const char*, Computer> computers[] = {
       {"random", playing(random_strategy())},
