@@ -172,6 +172,9 @@ int main(int argc, char* argv[]) {
       {"human-like", [] { return bench::human_like_person(); }},
       {"human-like, random ties",
        [] { return bench::human_like_person(bench::Ties::RANDOM); }},
+      {"expert", bench::expert_person},
+      {"held out: counts cards, asks its most-held", bench::counting_person},
+      {"held out: bluffs with ranks it lacks", bench::bluffing_person},
   };
   const std::pair<const char*, Computer> computers[] = {
       {"random", playing(random_strategy())},

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "books.hpp"
 #include "cards.hpp"
 
 namespace fishbowl::bench {
@@ -108,6 +109,60 @@ std::int32_t computer_asked(const Seen& seen) {
   return taken(seen);
 }
 
+// Returns whether the books say the computer may hold a card of the rank
+// in its hand.
+bool may_hold_some(const Books& books, std::int32_t number) {
+  for (int count = 1; count < Books::kAllFour; ++count) {
+    if (books.may_hold(number, count)) return true;
+  }
+  return false;
+}
+
+// Returns a rank whose set the person completes for certain: it holds
+// some, and the computer surely holds the rest.
+std::int32_t completes_a_set(const Books& books) {
+  for (std::int32_t n = 1; n <= 13; ++n) {
+    if (books.held(n) > 0 && books.fewest_held(n) > 0 &&
+        books.held(n) + books.fewest_held(n) == 4) {
+      return n;
+    }
+  }
+  return 0;
+}
+
+// Returns the rank the computer surely holds most of, or 0.
+std::int32_t surest_take(const Books& books, Random& random) {
+  Worth worth{};
+  for (std::int32_t n = 1; n <= 13; ++n) {
+    worth[static_cast<std::size_t>(n)] = books.fewest_held(n);
+  }
+  return best(worth, Ties::LOWEST, random);
+}
+
+// How a person who keeps books rates the ranks to ask for when they show
+// nothing to take: a rank worth 0 is never asked for.
+using Fishing = Worth (*)(const Books&);
+
+// A person who keeps books that trust what `trust` says: asks for a set it
+// completes for certain; else, while fewer than `patience` cycles have
+// passed without a draw, takes back the rank the computer surely holds
+// most of, or asks for the rank `fishing` rates highest (breaking ties as
+// `ties` says); else fishes with 0.
+Person book_keeping_person(Books::Trust trust, int patience, Fishing fishing,
+                           Ties ties) {
+  return [books = Books(trust), patience, fishing, ties](
+             const Seen& seen, Random& random) mutable {
+    books.read(seen);
+    std::int32_t ask = completes_a_set(books);
+    if (ask == 0 && books.quiet_cycles() < patience) {
+      ask = surest_take(books, random);
+      if (ask == 0) ask = best(fishing(books), ties, random);
+    }
+    books.asked(ask);
+    return ask;
+  };
+}
+
 }  // namespace
 
 Person random_person() {
@@ -200,6 +255,41 @@ Person human_like_person(Ties ties, Lapses lapses) {
     }
     return ask;
   };
+}
+
+Person expert_person() {
+  return book_keeping_person(
+      Books::Trust::ASKS_SHOW_A_CARD, 40, [](const Books&) { return Worth{}; },
+      Ties::LOWEST);
+}
+
+Person counting_person() {
+  return book_keeping_person(
+      Books::Trust::DIALOGUE, 10,
+      [](const Books& books) {
+        Worth worth{};
+        for (std::int32_t n = 1; n <= 13; ++n) {
+          if (may_hold_some(books, n)) {
+            worth[static_cast<std::size_t>(n)] = books.held(n);
+          }
+        }
+        return worth;
+      },
+      Ties::LOWEST);
+}
+
+Person bluffing_person() {
+  return book_keeping_person(
+      Books::Trust::ASKS_SHOW_A_CARD, 40,
+      [](const Books& books) {
+        Worth worth{};
+        for (std::int32_t n = 1; n <= 13; ++n) {
+          worth[static_cast<std::size_t>(n)] =
+              books.held(n) == 0 && may_hold_some(books, n);
+        }
+        return worth;
+      },
+      Ties::RANDOM);
 }
 
 }  // namespace fishbowl::bench

@@ -88,6 +88,26 @@ struct Lapses {
 // says.
 Person human_like_person(Ties ties = Ties::LOWEST, Lapses lapses = {});
 
+// Keeps books on the cards (see books.hpp) that trust the rule that a
+// player asks only for a rank it holds, wherever the dialogue leaves room
+// for it.  Asks for a rank whose set it completes for certain; else, unless
+// forty cycles have passed without a draw, takes back the rank its books
+// say the computer holds most of; else fishes with 0, a rank nobody holds,
+// so that its asks never show what it holds.
+Person expert_person();
+
+// Keeps books from the dialogue alone, trusting no rule.  Asks for a rank
+// whose set it completes for certain; fishes with 0 once ten cycles have
+// passed without a draw; else takes back what the computer surely holds,
+// most first, or asks for the rank it holds most of among those the
+// computer may hold, or fishes with 0.
+Person counting_person();
+
+// Keeps the expert's books and plays as the expert does, but fishes by
+// asking, at random, for a rank it holds none of that the computer may
+// hold: a chance at the computer's cards, and a false show of its own.
+Person bluffing_person();
+
 }  // namespace fishbowl::bench
 
 #endif  // FISHBOWL_BENCH_PERSONS_HPP_
