@@ -135,6 +135,10 @@ class Watched {
       person_drew_ = false;
     } else if (ask.handed_over == 0) {
       person_drew_ = true;
+    } else if (ask.rank == failed_) {
+      // They took the computer's cards of that rank, so it may take them
+      // back: no longer an ask they have refused.
+      failed_ = Rank::None;
     }
     computer_.hear(ask);
   }
