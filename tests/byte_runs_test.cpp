@@ -53,8 +53,13 @@ bool holds(std::string_view bytes, unsigned char byte) {
 
 using Bits = std::mt19937_64;  // its output is fixed for a seed everywhere
 
+// Returns a number from 0 to `bound` - 1.
+std::size_t below(Bits& bits, std::size_t bound) {
+  return static_cast<std::size_t>(bits() % bound);
+}
+
 char pick(Bits& bits, std::string_view from) {
-  return from[bits() % from.size()];
+  return from[below(bits, from.size())];
 }
 
 TEST(ByteRuns, ByteTestsTakeExactlyTheirBytes) {
@@ -90,12 +95,12 @@ std::vector<Word> words_with_foreign_bytes(const ByteClass& c) {
       words.back()[place] = static_cast<unsigned char>(value);
     }
   }
-  for (const std::size_t foreign : {2, 3}) {
+  for (std::size_t foreign = 2; foreign <= 3; ++foreign) {
     for (int n = 0; n < 50'000; ++n) {
       Word word = own_word();
       std::array<std::size_t, 8> places{0, 1, 2, 3, 4, 5, 6, 7};
       for (std::size_t k = 0; k < foreign; ++k) {
-        std::swap(places[k], places[k + bits() % (8 - k)]);
+        std::swap(places[k], places[k + below(bits, 8 - k)]);
         word[places[k]] = static_cast<unsigned char>(bits());
       }
       words.push_back(word);
