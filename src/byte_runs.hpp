@@ -15,7 +15,8 @@ namespace fishbowl::byte_runs {
 // holds for a word only if has() holds for each of its bytes; it holds for
 // every such word unless the class says otherwise.  The word tests judge
 // each byte apart, with no carry from one to the next, so the order of the
-// bytes in a word does not matter.
+// bytes in a word does not matter.  The classes hold no state: they are
+// named as types, never made into objects.
 
 // Each byte of a word: its high bit; its lowest bit, so that kEachByte * b
 // is a word of eight bytes b.
