@@ -96,6 +96,7 @@ BENCHMARK(BM_HumanTurn);
 
 // Reads one answer line of 10 MB as the person's input arrives in blocks:
 // letters, which ask for no rank; zeros before a 7, which ask for sevens;
+// digits, a number past 32 bits after the first ten; blanks before a 7;
 // and a two-byte character, which each go through the UTF-8 decoder.
 void BM_LongAnswerLine(benchmark::State& state, const std::string& shape) {
   std::string line;
@@ -115,6 +116,8 @@ void BM_LongAnswerLine(benchmark::State& state, const std::string& shape) {
 }
 BENCHMARK_CAPTURE(BM_LongAnswerLine, letters, std::string("x"));
 BENCHMARK_CAPTURE(BM_LongAnswerLine, zeros, std::string("0"));
+BENCHMARK_CAPTURE(BM_LongAnswerLine, digits, std::string("7"));
+BENCHMARK_CAPTURE(BM_LongAnswerLine, blanks, std::string(" "));
 BENCHMARK_CAPTURE(BM_LongAnswerLine, two_byte_characters,
                   std::string("\u00E9"));
 

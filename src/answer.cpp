@@ -1,20 +1,22 @@
 #include "answer.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <system_error>
 
+#include "byte_runs.hpp"
 #include "utf8.hpp"
 
 namespace fishbowl {
 
 namespace {
 
-// The characters Unicode gives the White_Space property.
+// The characters Unicode gives the White_Space property: the ASCII blanks
+// and these.
 bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 ||
-         c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+  if (c < 0x80) return byte_runs::Blanks::has(static_cast<unsigned char>(c));
+  return c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+         c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
@@ -88,62 +90,19 @@ class LineClassifier {
   std::size_t skip_unchanging(std::string_view bytes, std::size_t i) const {
     if (utf8_.mid_sequence()) return i;
     switch (shape_) {
-      case Shape::TEXT: return skip_run(bytes, i, all_ascii, is_ascii);
+      case Shape::TEXT: return byte_runs::skip<byte_runs::Ascii>(bytes, i);
       case Shape::DIGITS:
-        if (magnitude_ == 0) return skip_run(bytes, i, all_zeros, is_zero);
+        if (magnitude_ == 0) return byte_runs::skip<byte_runs::Zeros>(bytes, i);
         if (magnitude_ < kBeyond32Bits) return i;
-        return skip_run(bytes, i, all_digits, is_digit_byte);
+        return byte_runs::skip<byte_runs::Digits>(bytes, i);
       case Shape::BLANK:
       case Shape::RANK_THEN_SPACE:
-        return skip_run(bytes, i, all_spaces, is_blank_byte);
+        return byte_runs::skip<byte_runs::Blanks>(bytes, i);
       case Shape::SIGN:
       case Shape::RANK: break;
     }
     return i;
   }
-
-  // Returns the first place from `i` on that ends a run of bytes for which
-  // `in_run` holds; `all_in_run` tells whether it holds for all eight bytes
-  // of a word.  The run is taken word by word, its end byte by byte.
-  template <typename WordTest, typename ByteTest>
-  static std::size_t skip_run(std::string_view bytes, std::size_t i,
-                              WordTest all_in_run, ByteTest in_run) {
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    for (std::uint64_t word = 0; bytes.size() - i >= kWord; i += kWord) {
-      std::memcpy(&word, bytes.data() + i, kWord);
-      if (!all_in_run(word)) break;
-    }
-    while (i < bytes.size() && in_run(static_cast<unsigned char>(bytes[i]))) {
-      ++i;
-    }
-    return i;
-  }
-
-  static constexpr std::uint64_t kHighBits = 0x8080808080808080U;
-  static constexpr std::uint64_t kEachByte = 0x0101010101010101U;
-
-  static bool is_ascii(unsigned char byte) { return byte < 0x80; }
-  static bool all_ascii(std::uint64_t word) { return (word & kHighBits) == 0; }
-
-  static bool is_zero(unsigned char byte) { return byte == '0'; }
-  static bool all_zeros(std::uint64_t word) { return word == kEachByte * '0'; }
-
-  static bool is_digit_byte(unsigned char byte) {
-    return byte >= '0' && byte <= '9';
-  }
-  static bool all_digits(std::uint64_t word) {
-    // Each byte less '0' must be below 10: its high bit clear, and adding
-    // 0x76 to it must not reach 0x80.
-    const std::uint64_t offset = word ^ (kEachByte * '0');
-    return ((offset | (offset + kEachByte * 0x76)) & kHighBits) == 0;
-  }
-
-  // A byte of 0x80 or above is part of a longer sequence, which only the
-  // decoder may judge, even where its value is that of a blank code point.
-  static bool is_blank_byte(unsigned char byte) {
-    return is_ascii(byte) && is_white_space(byte);
-  }
-  static bool all_spaces(std::uint64_t word) { return word == kEachByte * ' '; }
 
   void take_byte(unsigned char byte) {
     switch (utf8_.take(byte)) {

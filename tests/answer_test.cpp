@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <system_error>
@@ -279,6 +280,39 @@ TEST(ReadAnswer, LinesOfAnyLengthAcrossAnyBlocks) {
         EXPECT_EQ(read_answer(in).rank, Rank::EIGHT) << i;
       }
     }
+  }
+}
+
+// A line that never ends, as from a pipe kept open, is given up at its
+// first byte that is not UTF-8: no block is read past the one that shows
+// the byte is bad.
+TEST(ReadAnswer, StopsAtABadByteWithoutReadingOn) {
+  const struct {
+    std::size_t block;  // counted from 1
+    std::size_t at;
+    std::string bad;
+    std::size_t reads;  // blocks read before the answer
+  } cases[] = {
+      {1, 0, "\xFF", 1},
+      {3, 1000, "\x80", 3},
+      // A lead byte that ends a block is bad only once the next one shows
+      // that no continuation byte follows.
+      {2, Input::kBlockSize - 1, "\xE2", 3},
+  };
+  for (const auto& c : cases) {
+    std::size_t reads = 0;
+    // Blocks of letters without a line break; past a bound it ends, so
+    // that a reader that went on reading comes back to be caught.
+    Input in([&](std::span<char> block) -> std::size_t {
+      if (++reads > 10) return 0;
+      std::fill(block.begin(), block.end(), 'x');
+      if (reads == c.block) c.bad.copy(&block[c.at], c.bad.size());
+      return block.size();
+    });
+    const Answer answer = read_answer(in);
+    EXPECT_EQ(answer.kind, Kind::UNREADABLE) << c.block;
+    EXPECT_EQ(answer.error, "stream did not contain valid UTF-8") << c.block;
+    EXPECT_EQ(reads, c.reads) << c.block;
   }
 }
 

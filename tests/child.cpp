@@ -151,8 +151,7 @@ bool Child::wait_for_output(std::string_view text,
   return true;
 }
 
-Outcome Child::finish(std::chrono::milliseconds limit) {
-  close_input();
+Outcome Child::wait(std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   for (;;) {
     if (until(deadline).count() <= 0) {
@@ -169,6 +168,11 @@ Outcome Child::finish(std::chrono::milliseconds limit) {
   outcome.out = std::move(out_);
   outcome.err = std::move(err_);
   return outcome;
+}
+
+Outcome Child::finish(std::chrono::milliseconds limit) {
+  close_input();
+  return wait(limit);
 }
 
 long Child::peak_kib() const {

@@ -59,8 +59,12 @@ class Child {
   // status in /proc says (for an emulated program, the emulator's).
   long peak_kib() const;
 
-  // Closes the input, waits for the child to end (killing it after
-  // `limit`) and returns all it wrote and its status.
+  // Waits for the child to end, killing it after `limit`, and returns all
+  // it wrote and its status.  Its input stays as it is: open, unless
+  // closed before.
+  Outcome wait(std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+  // Closes the input, then waits as wait() does.
   Outcome finish(std::chrono::milliseconds limit = std::chrono::seconds(20));
 
  private:

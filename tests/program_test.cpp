@@ -194,6 +194,19 @@ TEST(Program, StopsOnInputItCannotPlayOn) {
   }
 }
 
+// A bad byte ends the game at once, though the line it is in goes on
+// without end: the input is kept open and no line break ever comes.
+TEST(Program, StopsAtABadByteWithoutWaitingForTheLineToEnd) {
+  Child child(kGame);
+  child.write("0\n7\xFF" + std::string(1000, 'x'));
+  // Far longer than the game takes; a game still waiting for the line is
+  // killed then, and fails on its status.
+  const Outcome outcome = child.wait(seconds(30));
+  EXPECT_EQ(outcome.status, 101);
+  EXPECT_EQ(outcome.err, "String wrong: stream did not contain valid UTF-8\n");
+  EXPECT_TRUE(outcome.out.ends_with(kPrompt + "\n"));
+}
+
 // Returns the outcome of the game on `size` bytes of `fill` and then
 // `rest`, written a megabyte at a time, so that this process never holds
 // the long line whole.
