@@ -4,14 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "answer.hpp"
 #include "dialogue.hpp"
 #include "game.hpp"
 #include "input.hpp"
+#include "match.hpp"
+#include "persons.hpp"
+#include "smart_computer.hpp"
 #include "string_source.hpp"
 
 namespace fishbowl {
@@ -93,6 +99,61 @@ void BM_HumanTurn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HumanTurn);
+
+// A computer whose every choice is timed.
+struct Timed {
+  Strategy computer;
+  std::vector<double>& microseconds;
+
+  void hear(const Ask& ask) { computer.hear(ask); }
+  std::int32_t choose(const ComputerView& view, Random& random) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::int32_t pick = computer.choose(view, random);
+    microseconds.push_back(std::chrono::duration<double, std::micro>(
+                               std::chrono::steady_clock::now() - start)
+                               .count());
+    return pick;
+  }
+};
+
+// The smart computer's choices over whole games against the expert and
+// the human-like person, each timed: a person must never wait for the
+// computer, and the table of how it fares must stay quick to remake.
+// Reports the median, the 99th percentile and the longest of them, and the
+// bytes of the computer's memory, which no game makes grow.
+void BM_SmartChoice(benchmark::State& state) {
+  std::vector<double> microseconds;
+  for (auto _ : state) {
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+      for (bench::Person (*person)() :
+           {bench::expert_person, +[] { return bench::human_like_person(); }}) {
+        std::ostringstream said;
+        Random person_random(seed);
+        int answers = 0;
+        Input in(
+            bench::answers_of(person(), said, person_random, answers, 1000));
+        Random random(seed);
+        Game game(Console{in, said}, random,
+                  Strategy(Timed{smart_strategy(), microseconds}));
+        try {
+          game.play();
+        } catch (const InputEnded&) {
+        }
+      }
+    }
+  }
+  std::sort(microseconds.begin(), microseconds.end());
+  const auto at = [&](double share) {
+    return microseconds[static_cast<std::size_t>(
+        share * static_cast<double>(microseconds.size() - 1))];
+  };
+  state.counters["choices"] = static_cast<double>(microseconds.size());
+  state.counters["median us"] = at(0.5);
+  state.counters["p99 us"] = at(0.99);
+  state.counters["longest us"] = microseconds.back();
+  state.counters["memory bytes"] = sizeof(SmartComputer);
+}
+BENCHMARK(BM_SmartChoice)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Reads one answer line of 10 MB as the person's input arrives in blocks:
 // letters, which ask for no rank; zeros before a 7, which ask for sevens;

@@ -1,15 +1,24 @@
 // Plays many seeded games between each computer and several scripted
 // persons, through the same Game the real program plays, and prints how
-// each pairing went: the computer's wins, ties and losses, and the games
-// that passed 1,000 cycles (stopped there, and counted apart), with how
-// many of those the computer could still have ended: games in which, at
-// one of its last 100 turns, the person lacked a rank, so that an ask of
-// it would have drawn a card.
+// each pairing went: the computer's wins, ties and losses, the share of
+// the finished games it won with its 95% interval, and the games that
+// passed 1,000 cycles (stopped there, and counted apart), with how many of
+// those the computer could still have ended: games in which, at one of its
+// turns since the last card was drawn, the person lacked a rank, so that
+// an ask for it would have drawn one.  Last, how often the computer asked
+// again for the rank it had just asked for in vain, before the person drew
+// a card or took some of that rank, and after.
 //
 // Beside the game's two computers plays a yardstick that no player meets:
 // a computer that sees the person's hand.
 //
-// Usage: opponents [GAMES]   (10000 games a pairing unless told)
+// Usage: opponents [GAMES] [--first SEED] [--persons WORDS]
+//                  [--computers WORDS] [--check]
+// GAMES games a pairing (10000 unless told), seeded from SEED on (1); only
+// the persons and computers whose names hold one of the words, apart by
+// commas; with --check, the status is 1 if the smart computer ever asked
+// again in vain before the person drew, or could have ended a game that
+// went on.
 //
 // A scripted person sees what a person sees and nothing else: the line
 // that shows their hand, and the messages of both turns.
@@ -31,6 +40,7 @@
 #include <vector>
 
 #include "game.hpp"
+#include "match.hpp"
 #include "persons.hpp"
 #include "strategy.hpp"
 
@@ -41,7 +51,6 @@ using bench::Person;
 using bench::Seen;
 
 constexpr int kMostCycles = 1000;
-constexpr int kLastTurns = 100;
 
 // The person's hand as the game holds it, once the game has dealt it.
 struct PersonHand {
@@ -117,19 +126,21 @@ struct Outcome {
 };
 
 // Stands between the game and a computer and watches it: counts its
-// repeated failed asks, and the last cycle in which the person lacked a
-// rank at one of its turns.
+// repeated failed asks, and notes whether, since the last card was drawn,
+// the person has lacked a rank at one of its turns.
 class Watched {
  public:
-  Watched(Strategy computer, const PersonHand& person, const int& cycles,
-          int& last_open, Outcome& outcome)
+  Watched(Strategy computer, const PersonHand& person, bool& could_fish,
+          Outcome& outcome)
       : computer_(std::move(computer)),
         person_(person),
-        cycles_(cycles),
-        last_open_(last_open),
+        could_fish_(could_fish),
         outcome_(outcome) {}
 
   void hear(const Ask& ask) {
+    // In a game that goes on for ever the deck is never empty, so an ask
+    // that nobody handed anything over for drew a card.
+    if (ask.handed_over == 0) could_fish_ = false;
     if (ask.asker == Side::COMPUTER) {
       failed_ = ask.handed_over == 0 ? ask.rank : Rank::None;
       person_drew_ = false;
@@ -144,7 +155,7 @@ class Watched {
   }
 
   std::int32_t choose(const ComputerView& view, Random& random) {
-    if (lacks_a_rank(*person_)) last_open_ = cycles_;
+    if (lacks_a_rank(*person_)) could_fish_ = true;
     const std::int32_t pick = computer_.choose(view, random);
     ++outcome_.asks;
     if (failed_ != Rank::None && number_to_rank(pick) == failed_) {
@@ -157,8 +168,7 @@ class Watched {
  private:
   Strategy computer_;
   const PersonHand& person_;
-  const int& cycles_;
-  int& last_open_;
+  bool& could_fish_;
   Outcome& outcome_;
   Rank failed_ = Rank::None;  // the computer's last ask, if it failed
   bool person_drew_ = false;  // since that ask
@@ -170,26 +180,20 @@ void play_one(std::uint64_t seed, const MakeComputer& make_computer,
   std::ostringstream said;
   Random person_random(seed ^ 0x5eed5eed5eedULL);
   int cycles = 0;
-  Input in([&](std::span<char> block) -> std::size_t {
-    if (++cycles > kMostCycles) return 0;
-    const Seen seen = bench::seen_in(said.str());
-    said.str("");
-    const std::string answer =
-        std::to_string(person(seen, person_random)) + "\n";
-    return answer.copy(block.data(), block.size());
-  });
+  Input in(bench::answers_of(std::move(person), said, person_random, cycles,
+                             kMostCycles));
   Random random(seed);
   PersonHand person_hand;
-  int last_open = 0;  // the last cycle in which the computer could fish
+  bool could_fish = false;  // since the last draw
   Game game(Console{in, said}, random,
-            Strategy(Watched(make_computer(person_hand), person_hand, cycles,
-                             last_open, outcome)));
+            Strategy(Watched(make_computer(person_hand), person_hand,
+                             could_fish, outcome)));
   person_hand.player = &game.human();
   try {
     game.play();
   } catch (const InputEnded&) {
     ++outcome.endless;
-    if (last_open > kMostCycles - kLastTurns) ++outcome.could_end;
+    if (could_fish) ++outcome.could_end;
     return;
   }
   if (game.computer_score() > game.human_score()) {
@@ -225,6 +229,7 @@ int main(int argc, char* argv[]) {
   long games = 10000;
   std::uint64_t first = 1;
   std::string only_persons, only_computers;
+  bool check = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--first" && i + 1 < argc) {
@@ -233,12 +238,14 @@ int main(int argc, char* argv[]) {
       only_persons = argv[++i];
     } else if (arg == "--computers" && i + 1 < argc) {
       only_computers = argv[++i];
+    } else if (arg == "--check") {
+      check = true;
     } else {
       games = std::atol(argv[i]);
       if (games <= 0) {
         std::fprintf(stderr,
                      "usage: opponents [GAMES] [--first SEED] "
-                     "[--persons WORDS] [--computers WORDS]\n");
+                     "[--persons WORDS] [--computers WORDS] [--check]\n");
         return 2;
       }
     }
@@ -319,6 +326,7 @@ int main(int argc, char* argv[]) {
   for (unsigned i = 0; i < cores; ++i) workers.emplace_back(work);
   for (std::thread& worker : workers) worker.join();
 
+  int status = 0;
   std::printf(
       "| person | computer | wins | ties | losses | wins of the finished "
       "games (95%% interval) | past %d cycles | of those, the computer "
@@ -346,6 +354,15 @@ int main(int argc, char* argv[]) {
         sum.wins, sum.ties, sum.losses,
         share(sum.wins, sum.wins + sum.ties + sum.losses).c_str(), sum.endless,
         sum.could_end, sum.repeated_before_draw, sum.repeated_after_draw);
+    const bool smart =
+        std::string_view(computers[pairings[at].second].first) == "smart";
+    if (check && smart && (sum.repeated_before_draw > 0 || sum.could_end > 0)) {
+      std::fprintf(stderr,
+                   "the smart computer asked again in vain, or let a game "
+                   "go on that it could have ended, against %s\n",
+                   persons[pairings[at].first].first);
+      status = 1;
+    }
   }
-  return 0;
+  return status;
 }
