@@ -28,6 +28,11 @@ constexpr std::uint32_t kMorePatience = 10;
 // never empties.
 constexpr std::uint32_t kStall = 10;
 
+// A game in which the computer has asked this often has gone on far longer
+// than any in which players draw: the computer waits no more, so that it
+// is never why a game does not end.
+constexpr std::uint32_t kLongGame = 700;
+
 // What holding 0 to 4 cards of a rank promises, in sets: hidden from the
 // other side, or shown to it (who may then ask for them).  Four are a set
 // that waits for the next turn to be laid down.
@@ -311,8 +316,10 @@ Ranks allowed(const Position& position, bool stalled) {
 // Returns how many asks without a draw the computer lets pass: longer than
 // this person has ever waited before ending a run themselves, and at first
 // longer than a careful person waits; none at all once a person has
-// outlasted that without ever ending a run, who is taken never to end one.
+// outlasted that without ever ending a run, who is taken never to end one,
+// or in a game that has gone on too long.
 std::uint32_t patience(const PersonModel& person) {
+  if (person.computer_asks >= kLongGame) return 0;
   if (person.runs.longest_declined > 0) {
     return std::min(kFirstPatience,
                     person.runs.longest_declined + kMorePatience);

@@ -108,6 +108,16 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
          facts(p, Rank::FIVE).person_lacks = true;
        },
        {5}},
+      {"a game far longer than any in which players draw: no more "
+       "patience, a stall after ten asks",
+       "2C 3C 4C",
+       [](Position& p) {
+         in_a_run(p, 10, 2);
+         p.person.computer_asks = 700;
+         p.person.runs.longest_declined = 80;
+         facts(p, Rank::FIVE).person_lacks = true;
+       },
+       {5}},
       {"a stall, and it has just asked for sixes in vain: it asks for the "
        "fives the person said earlier they lack, not the sixes again",
        "2C 3C 4C",
