@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,14 +27,16 @@ struct Ask {
 };
 
 // What the computer may look at when it chooses, beside what it has
-// heard: its own hand, the ranks of the sets it has laid down, and how
-// many cards the deck holds, which anyone at the table can count.  Never
-// the person's hand or the order of the deck.  Refers to the game's own
+// heard: its own hand, the ranks of the sets it has laid down, how many
+// cards the deck holds, which anyone at the table can count, and, where
+// the table shows them, the ranks of the person's sets.  Never the
+// person's hand or the order of the deck.  Refers to the game's own
 // records, so it is valid only while the choice is made.
 struct ComputerView {
   const std::vector<Card>& hand;
   const std::vector<Rank>& laid_down;
   std::size_t deck_size;
+  std::span<const Rank> person_laid_down{};  // empty unless shown
 };
 
 // A computer that hears every ask of the game as it is settled, the

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "card_text.hpp"
 
@@ -156,6 +158,27 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
       EXPECT_TRUE(moment.picks.contains(pick))
           << moment.situation << ": asked for " << pick;
     }
+  }
+}
+
+// Where the table shows the person's sets, a rank they laid down is one
+// nobody can hand over: the surest way to end a stall.
+TEST(SmartComputer, EndsAStallWithARankThePersonIsSeenToHaveLaidDown) {
+  const std::vector<Card> hand = cards("2C 3C");
+  const std::vector<Rank> none;
+  const std::vector<Rank> kings{Rank::KING};
+  for (const bool shown : {false, true}) {
+    SmartComputer computer;
+    // Fifty cycles of eights taken and taken back.
+    for (int i = 0; i < 50; ++i) {
+      computer.hear({Side::COMPUTER, Rank::EIGHT, 2});
+      computer.hear({Side::PERSON, Rank::EIGHT, 2});
+    }
+    Random random(3);
+    const ComputerView view{
+        hand, none, 20,
+        shown ? std::span<const Rank>(kings) : std::span<const Rank>()};
+    EXPECT_EQ(computer.choose(view, random) == 13, shown) << shown;
   }
 }
 
