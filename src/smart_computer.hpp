@@ -6,21 +6,11 @@
 #include <cstdint>
 
 #include "person_model.hpp"
+#include "position.hpp"
 #include "random.hpp"
 #include "strategy.hpp"
 
 namespace fishbowl {
-
-// All that the smart computer chooses by at one of its turns: its own
-// cards by rank, the ranks nobody holds any more because a set of them
-// was laid down (its own, and the person's where the table shows them),
-// the deck's size and its model of the person.  A plain value.
-struct Position {
-  std::array<std::uint8_t, kRanks> held{};
-  std::array<bool, kRanks> laid_down{};
-  std::size_t deck_size = 0;
-  PersonModel person;
-};
 
 // Returns the number from 1 to 13 of the rank the smart computer asks for
 // in `position`, with `random` for its chances.

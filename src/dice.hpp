@@ -1,0 +1,51 @@
+#ifndef FISHBOWL_DICE_HPP_
+#define FISHBOWL_DICE_HPP_
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <cstdint>
+
+#include "random.hpp"
+
+namespace fishbowl {
+
+// The deals' own source of chance (splitmix64), fast and seeded from the
+// game's generator, so that a seeded game still repeats.  A bound that
+// does not divide 2^32 makes some numbers likelier than others by less
+// than one in a hundred million, which no deal can tell.  Copyable: a copy
+// goes on to draw the same numbers.
+class Dice {
+ public:
+  explicit Dice(Random& random)
+      : state_(static_cast<std::uint64_t>(random.uniform(0, INT32_MAX)) << 32U |
+               static_cast<std::uint64_t>(random.uniform(0, INT32_MAX))) {}
+
+  // Returns a number from 0 to bound - 1.  Requires: bound > 0.
+  std::uint32_t below(std::uint32_t bound) {
+    assert(bound > 0 && "no number is below 0");
+    return static_cast<std::uint32_t>((next() >> 32U) * bound >> 32U);
+  }
+
+  // Returns true with the chance `odds` in 2^32.
+  bool chance(std::uint32_t odds) { return (next() >> 32U) < odds; }
+
+ private:
+  std::uint64_t next() {
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15U);
+    z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9U;
+    z = (z ^ (z >> 27U)) * 0x94d049bb133111ebU;
+    return z ^ (z >> 31U);
+  }
+
+  std::uint64_t state_;
+};
+
+// Returns `rate`, from 0 to 1, as odds for Dice::chance.
+inline std::uint32_t odds_of(double rate) {
+  return static_cast<std::uint32_t>(std::clamp(rate, 0.0, 1.0) * 4294967295.0);
+}
+
+}  // namespace fishbowl
+
+#endif  // FISHBOWL_DICE_HPP_
