@@ -2,13 +2,14 @@
 #define FISHBOWL_GAME_HPP_
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
-#include <stdexcept>
 
 #include "cards.hpp"
 #include "input.hpp"
 #include "player.hpp"
 #include "random.hpp"
+#include "stop.hpp"
 #include "strategy.hpp"
 
 namespace fishbowl {
@@ -18,26 +19,6 @@ namespace fishbowl {
 struct Console {
   Input& in;
   std::ostream& out;
-};
-
-// Thrown by a turn when the input ends before the game is over.
-class InputEnded : public std::runtime_error {
- public:
-  InputEnded() : std::runtime_error("Input ended before the game was over") {}
-};
-
-// Thrown by a turn that finds the dialogue can no longer be written, before
-// it waits for an answer that the person could not have been asked for.
-class OutputFailed : public std::runtime_error {
- public:
-  OutputFailed() : std::runtime_error("the dialogue cannot be written") {}
-};
-
-// Thrown by a turn when the person's line cannot be read: a read error, or
-// bytes that are not UTF-8.  what() describes which.
-class UnreadableInput : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // Writes the three lines that open every game, and the banner-only build.
@@ -69,17 +50,19 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // Plays cycles of a person's turn and a computer's turn while the deck
-  // holds a card, then writes the end-of-game report.
-  // Throws what human_turn throws.
-  void play();
+  // holds a card, then writes the end-of-game report.  Returns nothing
+  // when the game was played to its report, or else the stop that ended
+  // it in a person's turn.
+  std::optional<Stop> play();
 
   // The person's turn: shows the hand, reads answers until one asks for a
   // rank, and takes that rank from the computer or else draws a card.
-  // Throws InputEnded at the end of input, UnreadableInput when the line
-  // cannot be read, and OutputFailed when the dialogue can no longer be
-  // written; the game is then unchanged.
+  // Returns nothing once the rank is asked for.  Returns the stop instead
+  // at the end of input, when the line cannot be read, or when the
+  // dialogue can no longer be written; the game is then unchanged, and the
+  // prompt's line ended unless the output failed.
   // Requires: the deck is not empty.
-  void human_turn();
+  std::optional<Stop> human_turn();
 
   // The computer's turn: asks for the rank its strategy chooses and takes
   // it from the person or else draws a card, if the deck still holds one.
@@ -98,9 +81,6 @@ class Game {
   std::uint32_t computer_score() const { return computer_score_; }
 
  private:
-  // Prompts until an answer asks for a rank, and returns that rank.
-  Rank ask_person();
-
   // Settles an ask for `rank` by `side`: every card of that rank moves to
   // it from the other side, or else it draws a card, if the deck has one.
   // The computer hears of it; then `side` lays down at most one set and

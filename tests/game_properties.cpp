@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -94,7 +95,7 @@ std::string expected_turn(const Game& game,
       case Answer::Kind::UNREADABLE:
         ++next;
         stop = answer.kind;
-        return written;
+        return written + '\n';
       case Answer::Kind::BLANK:
       case Answer::Kind::NOT_A_RANK:
         if (cut_short) written += '\n';
@@ -117,7 +118,7 @@ std::string expected_turn(const Game& game,
     }
   }
   stop = Answer::Kind::ENDED;
-  return written + kPrompt;
+  return written + kPrompt + '\n';
 }
 
 std::string check_game_against(std::string_view data, Strategy computer) {
@@ -139,12 +140,10 @@ std::string check_game_against(std::string_view data, Strategy computer) {
         expected_turn(game, lines, cut_short, next, stop);
     out.str("");
     Answer::Kind ended_by = Answer::Kind::ASK;
-    try {
-      game.human_turn();
-    } catch (const InputEnded&) {
-      ended_by = Answer::Kind::ENDED;
-    } catch (const UnreadableInput&) {
-      ended_by = Answer::Kind::UNREADABLE;
+    if (const std::optional<Stop> stopped = game.human_turn()) {
+      ended_by = stopped->kind == Stop::Kind::UNREADABLE
+                     ? Answer::Kind::UNREADABLE
+                     : Answer::Kind::ENDED;
     }
     if (ended_by != stop) {
       return "the person's turn from line " + std::to_string(first + 1) +

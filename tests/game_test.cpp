@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "card_text.hpp"
 #include "dialogue.hpp"
 #include "game_properties.hpp"
+#include "reference_answer.hpp"
 #include "string_source.hpp"
 
 namespace fishbowl {
@@ -180,35 +182,61 @@ TEST(HumanTurn, PromptsAgainUntilAnAnswerAsksForARank) {
   EXPECT_EQ(table.in.peek(), "8\n");
 }
 
+// Returns `stop` in words, with its error if it has one.
+std::string shown(const std::optional<Stop>& stop) {
+  if (!stop) return "played";
+  const char* const kinds[] = {"input ended", "unreadable", "output failed"};
+  std::string words = kinds[static_cast<std::size_t>(stop->kind)];
+  return stop->error.empty() ? words : words + ": " + stop->error;
+}
+
 // Typed without Enter, an answer leaves the prompt's line open at a
 // terminal; the reply starts a line of its own.
 TEST(HumanTurn, AnAnswerTheInputEndsStillGetsItsLineBreak) {
-  Table asked("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "7");
-  asked.game.human_turn();
-  EXPECT_EQ(asked.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + kPrompt +
+  Table table("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "7");
+  EXPECT_EQ(shown(table.game.human_turn()), "played");
+  EXPECT_EQ(table.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + kPrompt +
                                  "\nComputer has 7s.\n");
-
-  Table hinted("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "x");
-  EXPECT_THROW(hinted.game.human_turn(), InputEnded);
-  EXPECT_EQ(hinted.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" +
-                                  kPrompt + "\n" + kHint + kPrompt);
 }
 
+// A turn that cannot go on leaves the game as it was, and ends the
+// prompt's line for whatever the program says next, once.
 TEST(HumanTurn, StopsWithoutAMoveWhenNoAnswerCanBeRead) {
-  Table ended("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "\n\n");
-  EXPECT_THROW(ended.game.human_turn(), InputEnded);
-  EXPECT_EQ(ended.game.deck().size(), 1U);
-  EXPECT_EQ(ended.game.human().hand().size(), 7U);
-
-  Table garbled("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS",
-                "7\xFF\n7\n");
-  try {
-    garbled.game.human_turn();
-    FAIL() << "bytes that are not UTF-8 were taken as an answer";
-  } catch (const UnreadableInput& error) {
-    EXPECT_STREQ(error.what(), "stream did not contain valid UTF-8");
+  struct Case {
+    const char* answers;
+    bool output_fails;
+    const char* stop;
+    std::string written;  // after the hand's line
+    const char* unread;   // nullptr: the rest of a bad line may be left
+  };
+  const Case cases[] = {
+      {"", false, "input ended", kPrompt + "\n", ""},
+      {"\n \n", false, "input ended", kPrompt + kPrompt + kPrompt + "\n", ""},
+      {"  ", false, "input ended", kPrompt + "\n" + kPrompt + "\n", ""},
+      {"x", false, "input ended", kPrompt + "\n" + kHint + kPrompt + "\n", ""},
+      {"7\xFF\n7\n", false, "unreadable: stream did not contain valid UTF-8",
+       kPrompt + "\n", nullptr},
+      {"\xFF", false, "unreadable: stream did not contain valid UTF-8",
+       kPrompt + "\n", nullptr},
+      {"7\n", true, "output failed", "", "7\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::escaped(c.answers));
+    Table table("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS",
+                c.answers);
+    if (c.output_fails) table.out.setstate(std::ios::badbit);
+    EXPECT_EQ(shown(table.game.human_turn()), c.stop);
+    if (!c.output_fails) {
+      EXPECT_EQ(table.out.str(),
+                "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + c.written);
+    }
+    if (c.unread != nullptr) {
+      EXPECT_EQ(table.in.peek(), c.unread);
+    }
+    EXPECT_EQ(table.game.deck().size(), 1U);
+    EXPECT_EQ(table.game.human().hand().size(), 7U);
+    EXPECT_EQ(table.game.computer().hand().size(), 7U);
   }
-  EXPECT_EQ(garbled.game.computer().hand().size(), 7U);
 }
 
 // A computer that notes what it hears and sees, and asks for threes.
@@ -313,6 +341,19 @@ TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
   EXPECT_EQ(table.out.str(),
             "Game Over.\nHuman Score: 0\nComputer Score: 0\nIt's a tie!\n");
   EXPECT_EQ(table.in.peek(), "7\n");  // no turn, so nothing read
+}
+
+TEST(Play, EndsWithoutAReportWhereAPersonsTurnStops) {
+  Table table("2C 3C 4C 5C 6C 7C 8C", "2D 3D 4D 5D 6D 7D 8D", "AS KS QS",
+              "0\n\xC0\n", {9});
+  EXPECT_EQ(shown(table.game.play()),
+            "unreadable: stream did not contain valid UTF-8");
+  EXPECT_TRUE(
+      table.out.str().ends_with("Human does not have 9s. Computer goes fish.\n"
+                                "Human's Turn: 2C 3C 4C 5C 6C 7C 8C AS \n" +
+                                kPrompt + "\n"))
+      << table.out.str();
+  EXPECT_EQ(table.game.deck().size(), 1U);
 }
 
 TEST(Play, TheHigherScoreWins) {
