@@ -22,12 +22,6 @@ void say(std::ostream& out, std::string_view message, Rank rank) {
 
 }  // namespace
 
-void print_greeting(std::ostream& out) {
-  out << "Welcome to the Go Fish Game!\n"
-      << "----------------------------\n"
-      << "Working game\n";
-}
-
 Game::Game(Console console, Random& random, Strategy computer)
     : Game(console, random, std::move(computer), Deck(random)) {}
 

@@ -21,9 +21,6 @@ struct Console {
   std::ostream& out;
 };
 
-// Writes the three lines that open every game, and the banner-only build.
-void print_greeting(std::ostream& out);
-
 // One game of Go Fish between the person at the console and the computer:
 // the deck, both hands and both scores.
 //

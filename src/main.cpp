@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game.hpp"
+#include "greeting.hpp"
 #include "program.hpp"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "card_text.hpp"
 #include "dialogue.hpp"
 #include "game_properties.hpp"
+#include "greeting.hpp"
 #include "reference_answer.hpp"
 #include "string_source.hpp"
 
