@@ -78,7 +78,7 @@ class Deck {
 
   // Removes the top card and returns it.  On an empty deck it throws
   // std::logic_error("Card ran out somehow") rather than invent a card.
-  Card draw();
+  [[nodiscard]] Card draw();
 
   bool empty() const { return card_deck_.empty(); }
   std::size_t size() const { return card_deck_.size(); }
