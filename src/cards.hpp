@@ -69,7 +69,7 @@ std::vector<Card> new_deck_order();
 // After construction it only shrinks.  Copyable; a game keeps one.
 class Deck {
  public:
-  // Creates the 52 cards shuffled into a uniformly random order by `random`.
+  // Creates the 52 cards in an order shuffled by `random`.
   explicit Deck(Random& random);
 
   // Creates a deck of exactly `card_deck`, in that order, its last card on

@@ -20,6 +20,21 @@ void say(std::ostream& out, std::string_view message, Rank rank) {
   out << message.substr(0, at) << rank << message.substr(at + 2);
 }
 
+// Returns whether every card of `deck` is one of the 52, none twice.  Only
+// an assert asks.
+[[maybe_unused]] bool each_card_once(const Deck& deck) {
+  std::uint64_t seen = 0;
+  for (const Card card : deck.cards()) {
+    const auto rank = static_cast<unsigned>(card.card_rank);
+    const auto suit = static_cast<unsigned>(card.card_suit);
+    if (rank < 2 || rank > 14 || suit < 1 || suit > 4) return false;
+    const std::uint64_t bit = std::uint64_t{1} << ((rank - 2) * 4 + suit - 1);
+    if ((seen & bit) != 0) return false;
+    seen |= bit;
+  }
+  return true;
+}
+
 }  // namespace
 
 Game::Game(Console console, Random& random, Strategy computer)
@@ -31,6 +46,7 @@ Game::Game(Console console, Random& random, Strategy computer, Deck deck)
       random_(random),
       computer_strategy_(std::move(computer)) {
   assert(full_card_deck_.size() >= 14 && "too few cards to deal");
+  assert(each_card_once(full_card_deck_) && "a card not of the deck, or twice");
   std::vector<Card> human_cards_vec;
   std::vector<Card> computer_cards_vec;
   for (std::int32_t card_count = 0; card_count <= 6; ++card_count) {

@@ -24,10 +24,12 @@ struct Console {
 // One game of Go Fish between the person at the console and the computer:
 // the deck, both hands and both scores.
 //
-// Invariant: each of the 52 cards is in exactly one place: the deck, one of
-// the hands, or a set of four laid down and counted by one of the scores.
-// So the scores count the sets that have left the game, and neither
-// passes 13.
+// Invariant: each card the game was dealt from is in exactly one place:
+// the deck, one of the hands, or a set of four laid down and counted by
+// one of the scores.  A shuffled deck holds all 52 cards; a stacked one
+// may hold fewer, and a rank of which it holds fewer than four never makes
+// a set.  So the two scores together count the sets that have left the
+// game, and never pass 13.
 //
 // Not copyable: a game is played once, on one console.
 class Game {
@@ -40,7 +42,8 @@ class Game {
 
   // Creates a game dealt from the top of `deck`, seven cards each, one at a
   // time, the person first.  Lets a caller stack the deck.
-  // Requires: the deck holds at least 14 cards.
+  // Requires: the deck holds at least 14 cards, each one of the 52 and
+  // none twice.
   Game(Console console, Random& random, Strategy computer, Deck deck);
 
   Game(const Game&) = delete;

@@ -96,6 +96,35 @@ TEST(Deal, AShuffledDeckDealsSevenEachAndKeepsEveryCardOnce) {
   EXPECT_EQ(testing::check_cards(game), "");
 }
 
+TEST(Deal, RefusesADeckThatIsNotPartOfOne) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "built with NDEBUG: the asserts are compiled out";
+#endif
+  const auto deal = [](std::vector<Card> deck) {
+    Input in(string_source(""));
+    std::ostringstream out;
+    Random random(1);
+    const Game game(Console{in, out}, random, random_strategy(),
+                    Deck(std::move(deck)));
+  };
+  const std::vector<Card> fourteen =
+      cards("2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AH 2D");
+  deal(fourteen);
+  EXPECT_DEATH(deal(std::vector<Card>(fourteen.begin() + 1, fourteen.end())),
+               "too few cards to deal");
+  std::vector<Card> twice = fourteen;
+  twice.push_back(twice.front());
+  EXPECT_DEATH(deal(twice), "a card not of the deck, or twice");
+  for (const Card odd :
+       {Card{Rank::None, Suit::HEARTS}, Card{Rank::ACE, Suit::None},
+        Card{static_cast<Rank>(15), Suit::HEARTS},
+        Card{Rank::TWO, static_cast<Suit>(5)}}) {
+    std::vector<Card> with_odd = fourteen;
+    with_odd.push_back(odd);
+    EXPECT_DEATH(deal(with_odd), "a card not of the deck, or twice");
+  }
+}
+
 TEST(HumanTurn, TakesEveryCardOfTheAskedRank) {
   Table table("7H 2C 3C 4C 5C 6C 8C", "QS 7D 9D QH 7S 10D JD", "AS",
               " 7 \n12\n");

@@ -78,7 +78,7 @@ TEST(Program, TwoRunsDealDifferentGames) {
   const Outcome second = run(kGame, fishing_answers());
   expect_whole_game(first);
   expect_whole_game(second);
-  // Two equal games from a fresh shuffle come once in 52! runs.
+  // Two fresh shuffles that deal alike are far too rare to meet here.
   EXPECT_NE(first.out, second.out);
 }
 
