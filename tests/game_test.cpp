@@ -310,59 +310,52 @@ TEST(ComputerTurn, ItsStrategyHearsEveryAskAndSeesItsHand) {
   EXPECT_EQ(heard[1].handed_over, 0);
 }
 
-TEST(ComputerTurn, TakesEveryCardOfThePickedRank) {
+// The computer takes every card of the rank it picks, or else fishes if
+// the deck still holds a card, and then lays down a set it holds.
+TEST(ComputerTurn, TakesThePickedRankOrFishesThenLaysDownASet) {
   struct Case {
     std::int32_t pick;
     const char* human;
+    const char* computer;
+    const char* stock;
     const char* message;
-    const char* computer_after;
     const char* human_after;
+    const char* computer_after;
+    std::uint32_t score;
+    std::size_t deck_after;
   };
   const Case cases[] = {
-      {7, "7H 7D 7S 2C 3C 4C 5C", "Human has 7s.\n",
-       "8H 9H 10H JH QH KH 6S 7H 7D 7S", "2C 3C 4C 5C"},
+      {7, "7H 7D 7S 2C 3C 4C 5C", "8H 9H 10H JH QH KH 6S", "AS",
+       "Human has 7s.\n", "2C 3C 4C 5C", "8H 9H 10H JH QH KH 6S 7H 7D 7S", 0,
+       1},
       // 1 names the ace, which is stored above the king.
-      {1, "AH 2C 3C 4C AD 5C 6C", "Human has As.\n",
-       "8H 9H 10H JH QH KH 6S AH AD", "2C 3C 4C 5C 6C"},
+      {1, "AH 2C 3C 4C AD 5C 6C", "8H 9H 10H JH QH KH 6S", "AS",
+       "Human has As.\n", "2C 3C 4C 5C 6C", "8H 9H 10H JH QH KH 6S AH AD", 0,
+       1},
+      // The seven taken completes the computer's set.
+      {7, "7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS",
+       "Human has 7s.\n", "2C 3C 4C 5C 6C 8C", "9H 10H JH QH", 1, 1},
+      {7, "2C 3C 4C 5C 6C 8C 9C", "8H 9H 10H JH QH KH AH", "AS KS",
+       "Human does not have 7s. Computer goes fish.\n", "2C 3C 4C 5C 6C 8C 9C",
+       "8H 9H 10H JH QH KH AH AS", 0, 1},
+      // The person's fishing took the last card: the computer draws
+      // nothing, but still lays down the nines it was dealt.
+      {7, "2C 3C 4C 5C 6C 8C 10C", "9H 9D 9S 9C JH QH KH", "",
+       "Human does not have 7s. Computer goes fish.\n", "2C 3C 4C 5C 6C 8C 10C",
+       "JH QH KH", 1, 0},
   };
   for (const Case& c : cases) {
-    Table table(c.human, "8H 9H 10H JH QH KH 6S", "AS", "", {c.pick});
+    SCOPED_TRACE(c.computer_after);
+    Table table(c.human, c.computer, c.stock, "", {c.pick});
     table.game.computer_turn();
     EXPECT_EQ(table.out.str(),
               std::string("Computer's Turn... \n") + c.message);
-    EXPECT_EQ(text(table.game.computer().hand()), c.computer_after);
     EXPECT_EQ(text(table.game.human().hand()), c.human_after);
-    EXPECT_EQ(table.game.deck().size(), 1U);
+    EXPECT_EQ(text(table.game.computer().hand()), c.computer_after);
+    EXPECT_EQ(table.game.computer_score(), c.score);
+    EXPECT_EQ(table.game.human_score(), 0U);
+    EXPECT_EQ(table.game.deck().size(), c.deck_after);
   }
-}
-
-TEST(ComputerTurn, LaysDownTheSetItCompletes) {
-  Table table("7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS", "", {7});
-  table.game.computer_turn();
-  EXPECT_EQ(text(table.game.computer().hand()), "9H 10H JH QH");
-  EXPECT_EQ(table.game.computer_score(), 1U);
-}
-
-TEST(ComputerTurn, GoesFishing) {
-  Table table("2C 3C 4C 5C 6C 8C 9C", "8H 9H 10H JH QH KH AH", "AS KS", "",
-              {7});
-  table.game.computer_turn();
-  EXPECT_EQ(
-      table.out.str(),
-      "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
-  EXPECT_EQ(text(table.game.computer().hand()), "8H 9H 10H JH QH KH AH AS");
-  EXPECT_EQ(table.game.deck().size(), 1U);
-}
-
-TEST(ComputerTurn, FishingInAnEmptyDeckDrawsNothingButStillLooksForASet) {
-  Table table("2C 3C 4C 5C 6C 8C 10C", "9H 9D 9S 9C JH QH KH", "", "", {7});
-  table.game.computer_turn();
-  EXPECT_EQ(
-      table.out.str(),
-      "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
-  EXPECT_EQ(text(table.game.computer().hand()), "JH QH KH");
-  EXPECT_EQ(table.game.computer_score(), 1U);
-  EXPECT_TRUE(table.game.deck().empty());
 }
 
 TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
