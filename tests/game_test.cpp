@@ -18,6 +18,7 @@ namespace fishbowl {
 namespace {
 
 using testing::cards;
+using testing::describe;
 using testing::kHint;
 using testing::kPrompt;
 using testing::string_source;
@@ -212,19 +213,11 @@ TEST(HumanTurn, PromptsAgainUntilAnAnswerAsksForARank) {
   EXPECT_EQ(table.in.peek(), "8\n");
 }
 
-// Returns `stop` in words, with its error if it has one.
-std::string shown(const std::optional<Stop>& stop) {
-  if (!stop) return "played";
-  const char* const kinds[] = {"input ended", "unreadable", "output failed"};
-  std::string words = kinds[static_cast<std::size_t>(stop->kind)];
-  return stop->error.empty() ? words : words + ": " + stop->error;
-}
-
 // Typed without Enter, an answer leaves the prompt's line open at a
 // terminal; the reply starts a line of its own.
 TEST(HumanTurn, AnAnswerTheInputEndsStillGetsItsLineBreak) {
   Table table("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "7");
-  EXPECT_EQ(shown(table.game.human_turn()), "played");
+  EXPECT_EQ(describe(table.game.human_turn()), "played");
   EXPECT_EQ(table.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + kPrompt +
                                  "\nComputer has 7s.\n");
 }
@@ -255,7 +248,7 @@ TEST(HumanTurn, StopsWithoutAMoveWhenNoAnswerCanBeRead) {
     Table table("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS",
                 c.answers);
     if (c.output_fails) table.out.setstate(std::ios::badbit);
-    EXPECT_EQ(shown(table.game.human_turn()), c.stop);
+    EXPECT_EQ(describe(table.game.human_turn()), c.stop);
     if (!c.output_fails) {
       EXPECT_EQ(table.out.str(),
                 "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + c.written);
@@ -369,7 +362,7 @@ TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
 TEST(Play, EndsWithoutAReportWhereAPersonsTurnStops) {
   Table table("2C 3C 4C 5C 6C 7C 8C", "2D 3D 4D 5D 6D 7D 8D", "AS KS QS",
               "0\n\xC0\n", {9});
-  EXPECT_EQ(shown(table.game.play()),
+  EXPECT_EQ(describe(table.game.play()),
             "unreadable: stream did not contain valid UTF-8");
   EXPECT_TRUE(
       table.out.str().ends_with("Human does not have 9s. Computer goes fish.\n"
