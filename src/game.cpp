@@ -1,5 +1,6 @@
 #include "game.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <string_view>
 #include <utility>
@@ -23,14 +24,16 @@ void say(std::ostream& out, std::string_view message, Rank rank) {
 // Returns whether every card of `deck` is one of the 52, none twice.  Only
 // an assert asks.
 [[maybe_unused]] bool each_card_once(const Deck& deck) {
-  std::uint64_t seen = 0;
+  const std::vector<Card> all = new_deck_order();
+  std::vector<bool> held(all.size(), false);
   for (const Card card : deck.cards()) {
-    const auto rank = static_cast<unsigned>(card.card_rank);
-    const auto suit = static_cast<unsigned>(card.card_suit);
-    if (rank < 2 || rank > 14 || suit < 1 || suit > 4) return false;
-    const std::uint64_t bit = std::uint64_t{1} << ((rank - 2) * 4 + suit - 1);
-    if ((seen & bit) != 0) return false;
-    seen |= bit;
+    const auto found = std::find_if(all.begin(), all.end(), [card](Card c) {
+      return c.card_rank == card.card_rank && c.card_suit == card.card_suit;
+    });
+    if (found == all.end()) return false;
+    const auto at = static_cast<std::size_t>(found - all.begin());
+    if (held[at]) return false;
+    held[at] = true;
   }
   return true;
 }

@@ -118,8 +118,10 @@ TEST(Deal, RefusesADeckThatIsNotPartOfOne) {
   EXPECT_DEATH(deal(twice), "a card not of the deck, or twice");
   for (const Card odd :
        {Card{Rank::None, Suit::HEARTS}, Card{Rank::ACE, Suit::None},
-        Card{static_cast<Rank>(15), Suit::HEARTS},
-        Card{Rank::TWO, static_cast<Suit>(5)}}) {
+        // The ace is asked for as 1, but no card has the rank 1.
+        Card{static_cast<Rank>(1), Suit::CLUBS},
+        Card{static_cast<Rank>(15), Suit::CLUBS},
+        Card{Rank::KING, static_cast<Suit>(5)}}) {
     std::vector<Card> with_odd = fourteen;
     with_odd.push_back(odd);
     EXPECT_DEATH(deal(with_odd), "a card not of the deck, or twice");
