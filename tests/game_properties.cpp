@@ -56,8 +56,12 @@ std::string check_cards(const Game& game) {
 
 std::string describe(const std::optional<Stop>& stop) {
   if (!stop) return "played";
-  const char* const kinds[] = {"input ended", "unreadable", "output failed"};
-  const std::string words = kinds[static_cast<std::size_t>(stop->kind)];
+  std::string words = "a stop of no kind";
+  switch (stop->kind) {
+    case Stop::Kind::INPUT_ENDED: words = "input ended"; break;
+    case Stop::Kind::UNREADABLE: words = "unreadable"; break;
+    case Stop::Kind::OUTPUT_FAILED: words = "output failed"; break;
+  }
   return stop->error.empty() ? words : words + ": " + stop->error;
 }
 
