@@ -181,6 +181,14 @@ Outcome Child::finish(std::chrono::milliseconds limit) {
   return outcome;
 }
 
+long Child::peak_kib() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
 bool Child::waits_for_input(std::chrono::milliseconds limit) {
   return waits_asleep(limit, [this] { return pending(in_) == 0; });
 }
@@ -205,14 +213,6 @@ bool Child::waits_asleep(std::chrono::milliseconds limit,
       },
       limit);
   return seen && state == 'S';
-}
-
-long Child::peak_kib() const {
-  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-  }
-  return 0;
 }
 
 void preload(const char* library) {
