@@ -135,10 +135,7 @@ void BM_SmartChoice(benchmark::State& state) {
         Random random(seed);
         Game game(Console{in, said}, random,
                   Strategy(Timed{smart_strategy(), microseconds}));
-        try {
-          game.play();
-        } catch (const InputEnded&) {
-        }
+        game.play();  // may stop when the answers run out
       }
     }
   }

@@ -189,9 +189,7 @@ void play_one(std::uint64_t seed, const MakeComputer& make_computer,
             Strategy(Watched(make_computer(person_hand), person_hand,
                              could_fish, outcome)));
   person_hand.player = &game.human();
-  try {
-    game.play();
-  } catch (const InputEnded&) {
+  if (game.play()) {  // the person's answers ran out first
     ++outcome.endless;
     if (could_fish) ++outcome.could_end;
     return;

@@ -269,10 +269,7 @@ TEST(Books, NeverRuleOutWhatTheGameHolds) {
       Game played(Console{in, said}, random,
                   smart ? smart_strategy() : random_strategy());
       game = &played;
-      try {
-        played.play();
-      } catch (const InputEnded&) {
-      }
+      played.play();  // may stop when the answers run out
       if (HasFailure()) return;
     }
   }

@@ -13,7 +13,7 @@ namespace fishbowl {
 // What one line typed at the prompt comes to.  A plain value.
 struct Answer {
   enum class Kind : std::uint8_t {
-    ASK,         // asks for `rank`; Rank::None for a number outside 1 to 13
+    ASK,         // asks for `rank`
     BLANK,       // nothing but white space: prompt again quietly
     NOT_A_RANK,  // any other text: say what a rank is and prompt again
     ENDED,       // the input ended before another line began
@@ -21,9 +21,16 @@ struct Answer {
   };
 
   Kind kind = Kind::BLANK;
+  // For ASK, the rank asked for: Rank::None for a number outside 1 to 13.
+  // Rank::None for every other kind.
   Rank rank = Rank::None;
+  // For UNREADABLE, what made the line so: the description of the read
+  // error's code, or that the bytes are not UTF-8.  Empty for every other
+  // kind.
   std::string error;
-  bool cut_short = false;  // the input ended before the line's line break
+  // Set by read_answer() alone, for an answer of any kind but ENDED: the
+  // input ended within the line, before its line break.
+  bool cut_short = false;
 };
 
 // Returns what `line`, without its line break, asks for.  Unicode white

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "game.hpp"
+#include "greeting.hpp"
 #include "program.hpp"
 
 namespace {

@@ -69,7 +69,7 @@ std::vector<Card> new_deck_order();
 // After construction it only shrinks.  Copyable; a game keeps one.
 class Deck {
  public:
-  // Creates the 52 cards shuffled into a uniformly random order by `random`.
+  // Creates the 52 cards in an order shuffled by `random`.
   explicit Deck(Random& random);
 
   // Creates a deck of exactly `card_deck`, in that order, its last card on
@@ -78,7 +78,7 @@ class Deck {
 
   // Removes the top card and returns it.  On an empty deck it throws
   // std::logic_error("Card ran out somehow") rather than invent a card.
-  Card draw();
+  [[nodiscard]] Card draw();
 
   bool empty() const { return card_deck_.empty(); }
   std::size_t size() const { return card_deck_.size(); }

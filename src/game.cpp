@@ -1,5 +1,6 @@
 #include "game.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <string_view>
 #include <utility>
@@ -20,13 +21,24 @@ void say(std::ostream& out, std::string_view message, Rank rank) {
   out << message.substr(0, at) << rank << message.substr(at + 2);
 }
 
-}  // namespace
-
-void print_greeting(std::ostream& out) {
-  out << "Welcome to the Go Fish Game!\n"
-      << "----------------------------\n"
-      << "Working game\n";
+// Returns whether every card of `deck` is one of the 52, none twice.  Only
+// an assert asks.
+[[maybe_unused]] bool each_card_once(const Deck& deck) {
+  const std::vector<Card> all = new_deck_order();
+  std::vector<bool> held(all.size(), false);
+  for (const Card card : deck.cards()) {
+    const auto found = std::find_if(all.begin(), all.end(), [card](Card c) {
+      return c.card_rank == card.card_rank && c.card_suit == card.card_suit;
+    });
+    if (found == all.end()) return false;
+    const auto at = static_cast<std::size_t>(found - all.begin());
+    if (held[at]) return false;
+    held[at] = true;
+  }
+  return true;
 }
+
+}  // namespace
 
 Game::Game(Console console, Random& random, Strategy computer)
     : Game(console, random, std::move(computer), Deck(random)) {}
@@ -37,6 +49,7 @@ Game::Game(Console console, Random& random, Strategy computer, Deck deck)
       random_(random),
       computer_strategy_(std::move(computer)) {
   assert(full_card_deck_.size() >= 14 && "too few cards to deal");
+  assert(each_card_once(full_card_deck_) && "a card not of the deck, or twice");
   std::vector<Card> human_cards_vec;
   std::vector<Card> computer_cards_vec;
   for (std::int32_t card_count = 0; card_count <= 6; ++card_count) {
@@ -47,52 +60,51 @@ Game::Game(Console console, Random& random, Strategy computer, Deck deck)
   computer_player_.add_cards(std::move(computer_cards_vec));
 }
 
-void Game::play() {
+std::optional<Stop> Game::play() {
   while (!full_card_deck_.empty()) {
-    human_turn();
+    if (std::optional<Stop> stop = human_turn()) return stop;
     computer_turn();
   }
   console_.out << "Game Over.\n";
   print_scores();
   winner();
+  return std::nullopt;
 }
 
-void Game::human_turn() {
+std::optional<Stop> Game::human_turn() {
   assert(!full_card_deck_.empty() && "a turn the person could not fish in");
   std::ostream& out = console_.out;
   out << "Human's Turn: ";
   for (const Card card : human_player_.hand()) out << card << ' ';
   out << '\n';
-  const Rank rank_exit = ask_person();
-  say(out,
-      settle_ask(Side::PERSON, rank_exit) > 0
-          ? "Computer has {}s.\n"
-          : "Computer does not have {}s. Go fish.\n",
-      rank_exit);
-}
-
-Rank Game::ask_person() {
-  std::ostream& out = console_.out;
   for (;;) {
     out << "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
     out.flush();
     // Answers to a dialogue nobody sees would be typed blind, or, from a
     // program, swallowed without end.
-    if (!out) throw OutputFailed();
-    Answer answer = read_answer(console_.in);
-    // Typed without Enter, the answer left the prompt's line open; the
-    // reply starts a line of its own.  A stop does the same for itself.
-    if (answer.cut_short && answer.kind != Answer::Kind::UNREADABLE) {
+    if (!out) return Stop{Stop::Kind::OUTPUT_FAILED, ""};
+    const Answer answer = read_answer(console_.in);
+    // An answer typed without Enter, and every stop, leave the prompt's
+    // line open; what follows starts a line of its own.
+    if (answer.cut_short || answer.kind == Answer::Kind::ENDED ||
+        answer.kind == Answer::Kind::UNREADABLE) {
       out << '\n';
     }
     switch (answer.kind) {
-      case Answer::Kind::ASK: return answer.rank;
+      case Answer::Kind::ASK:
+        say(out,
+            settle_ask(Side::PERSON, answer.rank) > 0
+                ? "Computer has {}s.\n"
+                : "Computer does not have {}s. Go fish.\n",
+            answer.rank);
+        return std::nullopt;
       case Answer::Kind::BLANK: break;
       case Answer::Kind::NOT_A_RANK:
         out << "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\n";
         break;
-      case Answer::Kind::ENDED: throw InputEnded();
-      case Answer::Kind::UNREADABLE: throw UnreadableInput(answer.error);
+      case Answer::Kind::ENDED: return Stop{Stop::Kind::INPUT_ENDED, ""};
+      case Answer::Kind::UNREADABLE:
+        return Stop{Stop::Kind::UNREADABLE, answer.error};
     }
   }
 }

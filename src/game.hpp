@@ -2,13 +2,14 @@
 #define FISHBOWL_GAME_HPP_
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
-#include <stdexcept>
 
 #include "cards.hpp"
 #include "input.hpp"
 #include "player.hpp"
 #include "random.hpp"
+#include "stop.hpp"
 #include "strategy.hpp"
 
 namespace fishbowl {
@@ -20,36 +21,15 @@ struct Console {
   std::ostream& out;
 };
 
-// Thrown by a turn when the input ends before the game is over.
-class InputEnded : public std::runtime_error {
- public:
-  InputEnded() : std::runtime_error("Input ended before the game was over") {}
-};
-
-// Thrown by a turn that finds the dialogue can no longer be written, before
-// it waits for an answer that the person could not have been asked for.
-class OutputFailed : public std::runtime_error {
- public:
-  OutputFailed() : std::runtime_error("the dialogue cannot be written") {}
-};
-
-// Thrown by a turn when the person's line cannot be read: a read error, or
-// bytes that are not UTF-8.  what() describes which.
-class UnreadableInput : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Writes the three lines that open every game, and the banner-only build.
-void print_greeting(std::ostream& out);
-
 // One game of Go Fish between the person at the console and the computer:
 // the deck, both hands and both scores.
 //
-// Invariant: each of the 52 cards is in exactly one place: the deck, one of
-// the hands, or a set of four laid down and counted by one of the scores.
-// So the scores count the sets that have left the game, and neither
-// passes 13.
+// Invariant: each card the game was dealt from is in exactly one place:
+// the deck, one of the hands, or a set of four laid down and counted by
+// one of the scores.  A shuffled deck holds all 52 cards; a stacked one
+// may hold fewer, and a rank of which it holds fewer than four never makes
+// a set.  So the two scores together count the sets that have left the
+// game, and never pass 13.
 //
 // Not copyable: a game is played once, on one console.
 class Game {
@@ -62,24 +42,27 @@ class Game {
 
   // Creates a game dealt from the top of `deck`, seven cards each, one at a
   // time, the person first.  Lets a caller stack the deck.
-  // Requires: the deck holds at least 14 cards.
+  // Requires: the deck holds at least 14 cards, each one of the 52 and
+  // none twice.
   Game(Console console, Random& random, Strategy computer, Deck deck);
 
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
   // Plays cycles of a person's turn and a computer's turn while the deck
-  // holds a card, then writes the end-of-game report.
-  // Throws what human_turn throws.
-  void play();
+  // holds a card, then writes the end-of-game report.  Returns nothing
+  // when the game was played to its report, or else the stop that ended
+  // it in a person's turn.
+  std::optional<Stop> play();
 
   // The person's turn: shows the hand, reads answers until one asks for a
   // rank, and takes that rank from the computer or else draws a card.
-  // Throws InputEnded at the end of input, UnreadableInput when the line
-  // cannot be read, and OutputFailed when the dialogue can no longer be
-  // written; the game is then unchanged.
+  // Returns nothing once the rank is asked for.  Returns the stop instead
+  // at the end of input, when the line cannot be read, or when the
+  // dialogue can no longer be written; the game is then unchanged, and the
+  // prompt's line ended unless the output failed.
   // Requires: the deck is not empty.
-  void human_turn();
+  std::optional<Stop> human_turn();
 
   // The computer's turn: asks for the rank its strategy chooses and takes
   // it from the person or else draws a card, if the deck still holds one.
@@ -98,9 +81,6 @@ class Game {
   std::uint32_t computer_score() const { return computer_score_; }
 
  private:
-  // Prompts until an answer asks for a rank, and returns that rank.
-  Rank ask_person();
-
   // Settles an ask for `rank` by `side`: every card of that rank moves to
   // it from the other side, or else it draws a card, if the deck has one.
   // The computer hears of it; then `side` lays down at most one set and

@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "game.hpp"
+#include "greeting.hpp"
 #include "program.hpp"
 
 namespace {
@@ -13,39 +15,44 @@ namespace {
 // of a game.
 constexpr int kUnreadableInput = 101;
 
+// Says on standard error what stopped the game, and returns the exit
+// status for it.  std::cerr is tied to std::cout, so the message first
+// flushes the dialogue before it, whose prompt's line the game has ended:
+// where both share a terminal, the message starts a line of its own.
+int stopped(const fishbowl::Stop& stop) {
+  switch (stop.kind) {
+    case fishbowl::Stop::Kind::INPUT_ENDED:
+      std::cerr << "Input ended before the game was over\n";
+      return EXIT_FAILURE;
+    case fishbowl::Stop::Kind::UNREADABLE:
+      std::cerr << "String wrong: " << stop.error << '\n';
+      return kUnreadableInput;
+    case fishbowl::Stop::Kind::OUTPUT_FAILED:
+      return EXIT_FAILURE;  // run_program says why
+  }
+  return EXIT_FAILURE;
+}
+
 // Greets and plays one game on standard input and std::cout, with the
-// computer that `options` ask for, and returns the exit status.  std::cerr
-// is tied to std::cout, so a message on standard error first flushes the
-// dialogue before it: where both share a terminal, they show in the order
-// written.  A stop at the prompt ends the prompt's line first, so that the
-// message starts a line of its own.
+// computer that `options` ask for, and returns the exit status.
 int play_game(const fishbowl::GameOptions& options) {
   fishbowl::print_greeting(std::cout);
+  std::optional<fishbowl::Stop> stop;
   try {
     fishbowl::Input in(fishbowl::fd_source(STDIN_FILENO));
     fishbowl::Random random = fishbowl::Random::from_system();
     fishbowl::Game game(fishbowl::Console{in, std::cout}, random,
                         options.smart ? fishbowl::smart_strategy()
                                       : fishbowl::random_strategy());
-    game.play();
-    return EXIT_SUCCESS;
-  } catch (const fishbowl::InputEnded& ended) {
-    std::cout << '\n';
-    std::cerr << ended.what() << '\n';
-    return EXIT_FAILURE;
-  } catch (const fishbowl::UnreadableInput& unreadable) {
-    std::cout << '\n';
-    std::cerr << "String wrong: " << unreadable.what() << '\n';
-    return kUnreadableInput;
-  } catch (const fishbowl::OutputFailed&) {
-    return EXIT_FAILURE;  // run_program says why
+    stop = game.play();
   } catch (const std::exception& error) {
-    // Nothing else is expected but the system's refusal to give entropy;
+    // Nothing is expected here but the system's refusal to give entropy;
     // whatever it is, it ends the program with a message, not abort.  A
     // lack of memory never comes here: the new-handler ends the program.
     std::cerr << "fishbowl: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
+  return stop ? stopped(*stop) : EXIT_SUCCESS;
 }
 
 }  // namespace

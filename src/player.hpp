@@ -21,13 +21,13 @@ class Player {
   // Removes every card of rank `in_card_rank` from the hand and returns
   // them in the order they stood there; empty when there are none, as
   // always for Rank::None.
-  std::vector<Card> has_rank(Rank in_card_rank);
+  [[nodiscard]] std::vector<Card> has_rank(Rank in_card_rank);
 
   // Lays down one complete set: returns true after removing the four cards
   // of one rank, or false, leaving the hand as it was, when it holds none.
   // Aces are looked at first, then two to king; a second set waits for the
   // next call.
-  bool check_set();
+  [[nodiscard]] bool check_set();
 
   const std::vector<Card>& hand() const { return player_hand_; }
   // Returns the ranks of the sets laid down, the first first.

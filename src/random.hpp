@@ -8,10 +8,13 @@
 
 namespace fishbowl {
 
-// The game's source of chance: xoshiro256** with 256 bits of state.  The
-// state is as large as the seed taken from the operating system, so every
-// one of the 52! (about 2^226) orders of the deck can come out of a shuffle,
-// which no generator seeded from a single 32-bit number could promise.
+// The game's source of chance: xoshiro256**, whose 256 bits of state are as
+// many as the seed taken from the operating system.  Its 2^256 - 1 states
+// outnumber the 52! (about 2^226) orders of a deck, so counting rules out
+// none of them, as it rules out nearly all for a generator seeded from one
+// 32-bit number, which can deal at most 2^32 orders.  That is all the size
+// promises: that every order does come out of some state, or that all come
+// out equally often, is not proven for this generator.
 //
 // Copyable: a copy goes on to draw the same numbers as the original.
 class Random {
@@ -29,7 +32,9 @@ class Random {
   // Requires: low <= high.
   std::int32_t uniform(std::int32_t low, std::int32_t high);
 
-  // Puts `items` in an order drawn uniformly from all of their orders.
+  // Shuffles `items` by Fisher-Yates, with draws that add no bias of their
+  // own, so that each of their orders is as likely as the generator's
+  // numbers are even.
   template <typename T>
   void shuffle(std::span<T> items) {
     for (std::size_t i = items.size(); i > 1; --i) {

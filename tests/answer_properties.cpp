@@ -35,10 +35,6 @@ std::string check_one(const Answer& answer) {
   return "an outcome of no known kind";
 }
 
-bool same(const Answer& a, const Answer& b) {
-  return a.kind == b.kind && a.rank == b.rank && a.error == b.error;
-}
-
 }  // namespace
 
 std::string check_answers(std::string_view input) {

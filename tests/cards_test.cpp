@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "card_text.hpp"
 #include "random.hpp"
@@ -87,13 +88,14 @@ TEST(NewDeckOrder, RunsAceToKingThroughHeartsDiamondsSpadesClubs) {
 
 TEST(Deck, DrawsFromTheTopUntilEmptyThenRefuses) {
   Deck deck(new_deck_order());
-  EXPECT_EQ(text(deck.draw()), "KC");
-  for (int drawn = 2; drawn < 52; ++drawn) deck.draw();
-  EXPECT_EQ(text(deck.draw()), "AH");
-  EXPECT_TRUE(deck.empty());
+  std::vector<Card> drawn;
+  while (!deck.empty()) drawn.push_back(deck.draw());
+  ASSERT_EQ(drawn.size(), 52U);
+  EXPECT_EQ(text(drawn.front()), "KC");
+  EXPECT_EQ(text(drawn.back()), "AH");
   try {
-    deck.draw();
-    FAIL() << "the 53rd draw gave a card";
+    const Card card = deck.draw();
+    FAIL() << "the 53rd draw gave " << text(card);
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "Card ran out somehow");
   }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+
+#include "kernel_state.hpp"
 
 namespace fishbowl::testing {
 
@@ -50,6 +53,13 @@ void drain(int& fd, short revents, std::string& target) {
   } else if (got == 0 || errno != EINTR) {
     close_fd(fd);
   }
+}
+
+// Returns how many bytes wait in the pipe that `fd` is an end of.
+int pending(int fd) {
+  int bytes = 0;
+  if (fd < 0 || ioctl(fd, FIONREAD, &bytes) != 0) return 0;
+  return bytes;
 }
 
 std::chrono::milliseconds until(Clock::time_point deadline) {
@@ -181,6 +191,32 @@ long Child::peak_kib() const {
     if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
   }
   return 0;
+}
+
+bool Child::waits_for_input(std::chrono::milliseconds limit) {
+  return waits_asleep(limit, [this] { return pending(in_) == 0; });
+}
+
+bool Child::waits_for_room(std::chrono::milliseconds limit) {
+  // Just after it is given input, a child sleeps on for a moment with a
+  // little output; one that waits for room has filled half a pipe.
+  return waits_asleep(limit, [this] {
+    return pending(out_fd_) > fcntl(out_fd_, F_GETPIPE_SZ) / 2;
+  });
+}
+
+bool Child::waits_asleep(std::chrono::milliseconds limit,
+                         const std::function<bool()>& why) {
+  const std::string stat = "/proc/" + std::to_string(pid_) + "/stat";
+  char state = '\0';
+  const bool seen = wait_until(
+      [&] {
+        state = kernel_state(stat);
+        if (state == 'S') return why();
+        return state == 'Z' || state == '\0';
+      },
+      limit);
+  return seen && state == 'S';
 }
 
 void preload(const char* library) {

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,13 @@ class Child {
   // `limit` without it.
   bool wait_for_output(std::string_view text, std::chrono::milliseconds limit);
 
+  // Return true once the child sleeps in the kernel waiting for more
+  // input, having read all it was given; or waiting for room for its
+  // output, which fills the pipe.  Return false once it has ended, or
+  // after `limit`.  Neither reads its output.
+  bool waits_for_input(std::chrono::milliseconds limit);
+  bool waits_for_room(std::chrono::milliseconds limit);
+
   // Returns the child's peak resident memory so far, in KiB, as its
   // status in /proc says (for an emulated program, the emulator's).
   long peak_kib() const;
@@ -72,6 +80,11 @@ class Child {
   // most `limit` for something to arrive, or for room in its input when
   // `want_input_room`.  Returns false when both outputs are closed.
   bool collect(std::chrono::milliseconds limit, bool want_input_room = false);
+
+  // Returns true once the child sleeps in the kernel while `why()` holds,
+  // or false once it has ended, or after `limit`.
+  bool waits_asleep(std::chrono::milliseconds limit,
+                    const std::function<bool()>& why);
 
   pid_t pid_ = -1;
   int in_ = -1;

@@ -263,10 +263,7 @@ TEST(Deal, AgreesWithTheModelAndTheModelWithTheGame) {
     const Game* game = nullptr;
     Game played(Console{in, out}, random, Strategy(Checking(game, choices)));
     game = &played;
-    try {
-      played.play();
-    } catch (const InputEnded&) {
-    }
+    played.play();  // may stop when the answers run out
   }
   EXPECT_GT(choices, 1000);
 }

@@ -9,14 +9,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 
+#include "kernel_state.hpp"
+
 namespace fishbowl {
 namespace {
-
-using std::chrono::milliseconds;
 
 std::atomic<int> signals_caught{0};
 
@@ -42,19 +41,9 @@ class InterruptingSignal {
 // as a blocked read, write or poll does, or false after ten seconds.
 bool wait_until_blocked(pid_t tid) {
   const std::string path = "/proc/self/task/" + std::to_string(tid) + "/stat";
-  for (int tries = 0; tries < 10'000; ++tries) {
-    std::ifstream stat(path);
-    std::string line;
-    std::getline(stat, line);
-    // The state follows the command's name, which stands in parentheses.
-    const std::size_t name_end = line.rfind(") ");
-    if (name_end != std::string::npos && line.size() > name_end + 2 &&
-        line[name_end + 2] == 'S') {
-      return true;
-    }
-    std::this_thread::sleep_for(milliseconds(1));
-  }
-  return false;
+  return testing::wait_until(
+      [&path] { return testing::kernel_state(path) == 'S'; },
+      std::chrono::seconds(10));
 }
 
 // Interrupts the calling thread once it is blocked, waits until it has

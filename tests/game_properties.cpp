@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -53,6 +54,55 @@ std::string check_cards(const Game& game) {
   return "";
 }
 
+std::string describe(const std::optional<Stop>& stop) {
+  if (!stop) return "played";
+  std::string words = "a stop of no kind";
+  switch (stop->kind) {
+    case Stop::Kind::INPUT_ENDED: words = "input ended"; break;
+    case Stop::Kind::UNREADABLE: words = "unreadable"; break;
+    case Stop::Kind::OUTPUT_FAILED: words = "output failed"; break;
+  }
+  return stop->error.empty() ? words : words + ": " + stop->error;
+}
+
+Cycle play_cycle(Game& game, std::ostringstream& out) {
+  Cycle cycle;
+  out.str("");
+  cycle.stop = game.human_turn();
+  cycle.person_wrote = out.str();
+  if (std::string broken = check_cards(game); !broken.empty()) {
+    cycle.broken = "after the person's turn: " + broken;
+  } else if (!cycle.stop) {
+    game.computer_turn();
+    broken = check_cards(game);
+    if (!broken.empty()) cycle.broken = "after the computer's turn: " + broken;
+  }
+  return cycle;
+}
+
+std::string check_report(Game& game, std::ostringstream& out) {
+  if (!game.deck().empty()) return "a report asked for before the end";
+  const std::string human = std::to_string(game.human_score());
+  const std::string computer = std::to_string(game.computer_score());
+  std::string expected = "Game Over.\nHuman Score: " + human +
+                         "\nComputer Score: " + computer + "\n";
+  if (game.human_score() > game.computer_score()) {
+    expected += "Human Wins with a score of: " + human + "\n";
+  } else if (game.human_score() < game.computer_score()) {
+    expected += "Computer Wins with a score of: " + computer + "\n";
+  } else {
+    expected += "It's a tie!\n";
+  }
+  out.str("");
+  if (const std::optional<Stop> stop = game.play()) {
+    return "a stop in place of the report: " + describe(stop);
+  }
+  if (out.str() != expected) {
+    return "the report differs: \"" + escaped(out.str()) + "\"";
+  }
+  return check_cards(game);
+}
+
 // How many bytes of a game input seed its generator.
 constexpr std::size_t kSeedBytes = 8;
 
@@ -78,14 +128,15 @@ std::vector<std::string_view> lines_of(std::string_view typed) {
 }
 
 // Returns what the person's turn must have written after the hand's line,
-// as the reference reader reads the lines from `next` on, or nothing when
-// the lines end it with a stop: `stop` then says which.  Moves `next` past
-// the lines the turn takes.
+// as the reference reader reads the lines from `next` on, and sets `stop`
+// to the stop the lines end it with, if any.  Moves `next` past the lines
+// the turn takes.
 std::string expected_turn(const Game& game,
                           const std::vector<std::string_view>& lines,
                           bool last_line_cut_short, std::size_t& next,
-                          Answer::Kind& stop) {
+                          std::optional<Stop>& stop) {
   std::string written;
+  stop.reset();
   for (; next < lines.size(); ++next) {
     const Answer answer = reference_answer(lines[next]);
     written += kPrompt;
@@ -93,8 +144,8 @@ std::string expected_turn(const Game& game,
     switch (answer.kind) {
       case Answer::Kind::UNREADABLE:
         ++next;
-        stop = answer.kind;
-        return written;
+        stop = Stop{Stop::Kind::UNREADABLE, answer.error};
+        return written + '\n';
       case Answer::Kind::BLANK:
       case Answer::Kind::NOT_A_RANK:
         if (cut_short) written += '\n';
@@ -110,14 +161,13 @@ std::string expected_turn(const Game& game,
         written += has ? "Computer has " + rank + "s.\n"
                        : "Computer does not have " + rank + "s. Go fish.\n";
         ++next;
-        stop = answer.kind;
         return written;
       }
       case Answer::Kind::ENDED: break;
     }
   }
-  stop = Answer::Kind::ENDED;
-  return written + kPrompt;
+  stop = Stop{Stop::Kind::INPUT_ENDED, ""};
+  return written + kPrompt + '\n';
 }
 
 std::string check_game_against(std::string_view data, Strategy computer) {
@@ -130,46 +180,29 @@ std::string check_game_against(std::string_view data, Strategy computer) {
   Random random(seed);
   Game game(Console{in, out}, random, std::move(computer));
   std::size_t next = 0;  // the next line the person's turn reads
-  // The cycle loop of Game::play, with a look after every turn.  Each
-  // person's turn takes at least one line, so the lines bound the cycles.
+  // Each person's turn takes at least one line, so the lines bound the
+  // cycles.
   while (!game.deck().empty()) {
-    Answer::Kind stop = Answer::Kind::ENDED;
-    const std::size_t first = next;
+    const std::string turn =
+        "the person's turn from line " + std::to_string(next + 1);
+    std::optional<Stop> stop;
     const std::string expected =
         expected_turn(game, lines, cut_short, next, stop);
-    out.str("");
-    Answer::Kind ended_by = Answer::Kind::ASK;
-    try {
-      game.human_turn();
-    } catch (const InputEnded&) {
-      ended_by = Answer::Kind::ENDED;
-    } catch (const UnreadableInput&) {
-      ended_by = Answer::Kind::UNREADABLE;
+    const Cycle cycle = play_cycle(game, out);
+    if (describe(cycle.stop) != describe(stop)) {
+      return turn + " ended otherwise than the reference reads it: " +
+             describe(cycle.stop);
     }
-    if (ended_by != stop) {
-      return "the person's turn from line " + std::to_string(first + 1) +
-             " ended otherwise than the reference reads it";
+    const std::string_view written = cycle.person_wrote;
+    const std::string_view after_hand = written.substr(written.find('\n') + 1);
+    if (after_hand != expected) {
+      return turn + " differs from what the reference reads: \"" +
+             escaped(after_hand) + "\"";
     }
-    const std::string written = out.str();
-    const std::size_t hand_line = written.find('\n') + 1;
-    if (written.compare(hand_line, std::string::npos, expected) != 0) {
-      return "the person's turn from line " + std::to_string(first + 1) +
-             " differs from what the reference reads: \"" +
-             escaped(written.substr(hand_line)) + "\"";
-    }
-    if (std::string broken = check_cards(game); !broken.empty()) {
-      return "after the person's turn: " + broken;
-    }
-    if (stop != Answer::Kind::ASK) return "";
-    game.computer_turn();
-    if (std::string broken = check_cards(game); !broken.empty()) {
-      return "after the computer's turn: " + broken;
-    }
+    if (!cycle.broken.empty()) return cycle.broken;
+    if (cycle.stop) return "";
   }
-  out.str("");
-  game.play();
-  if (!out.str().starts_with("Game Over.\n")) return "no report at the end";
-  return check_cards(game);
+  return check_report(game, out);
 }
 
 }  // namespace

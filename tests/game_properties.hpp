@@ -2,6 +2,8 @@
 #define FISHBOWL_TESTS_GAME_PROPERTIES_HPP_
 
 #include <cstdint>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,30 @@ namespace fishbowl::testing {
 // place (a hand, the deck, or one of the sets the scores count, four cards
 // to a point), and neither score passes 13.
 std::string check_cards(const Game& game);
+
+// Returns `stop` in words, with its error if it has one; "played" for no
+// stop.
+std::string describe(const std::optional<Stop>& stop);
+
+// What one cycle of play came to.
+struct Cycle {
+  std::optional<Stop> stop;  // what stopped the person's turn, if anything
+  std::string person_wrote;  // the person's turn's dialogue, hand line first
+  std::string broken;        // the first rule check_cards() found broken
+};
+
+// Plays one cycle of Game::play on `game`, whose dialogue goes to `out`:
+// the person's turn, and then, unless it stopped the game, the computer's.
+// Looks with check_cards() after each turn, and stops at a broken rule.
+// Empties `out` first.
+// Requires: the deck is not empty.
+Cycle play_cycle(Game& game, std::ostringstream& out);
+
+// Lets Game::play write the report of `game`, whose dialogue goes to
+// `out`, and returns what is wrong with it, or "" when it is the report of
+// the game's scores and nothing else, and check_cards() finds no rule
+// broken.  Empties `out` first.
+std::string check_report(Game& game, std::ostringstream& out);
 
 // Returns the seed that the first eight bytes of a game input give, read
 // little-endian (fewer are padded with zeros), so that a saved input deals

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,12 +10,15 @@
 #include "card_text.hpp"
 #include "dialogue.hpp"
 #include "game_properties.hpp"
+#include "greeting.hpp"
+#include "reference_answer.hpp"
 #include "string_source.hpp"
 
 namespace fishbowl {
 namespace {
 
 using testing::cards;
+using testing::describe;
 using testing::kHint;
 using testing::kPrompt;
 using testing::string_source;
@@ -91,6 +95,37 @@ TEST(Deal, AShuffledDeckDealsSevenEachAndKeepsEveryCardOnce) {
   EXPECT_EQ(game.computer().hand().size(), 7U);
   EXPECT_EQ(game.deck().size(), 38U);
   EXPECT_EQ(testing::check_cards(game), "");
+}
+
+TEST(Deal, RefusesADeckThatIsNotPartOfOne) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "built with NDEBUG: the asserts are compiled out";
+#endif
+  const auto deal = [](std::vector<Card> deck) {
+    Input in(string_source(""));
+    std::ostringstream out;
+    Random random(1);
+    const Game game(Console{in, out}, random, random_strategy(),
+                    Deck(std::move(deck)));
+  };
+  const std::vector<Card> fourteen =
+      cards("2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AH 2D");
+  deal(fourteen);
+  EXPECT_DEATH(deal(std::vector<Card>(fourteen.begin() + 1, fourteen.end())),
+               "too few cards to deal");
+  std::vector<Card> twice = fourteen;
+  twice.push_back(twice.front());
+  EXPECT_DEATH(deal(twice), "a card not of the deck, or twice");
+  for (const Card odd :
+       {Card{Rank::None, Suit::HEARTS}, Card{Rank::ACE, Suit::None},
+        // The ace is asked for as 1, but no card has the rank 1.
+        Card{static_cast<Rank>(1), Suit::CLUBS},
+        Card{static_cast<Rank>(15), Suit::CLUBS},
+        Card{Rank::KING, static_cast<Suit>(5)}}) {
+    std::vector<Card> with_odd = fourteen;
+    with_odd.push_back(odd);
+    EXPECT_DEATH(deal(with_odd), "a card not of the deck, or twice");
+  }
 }
 
 TEST(HumanTurn, TakesEveryCardOfTheAskedRank) {
@@ -183,32 +218,50 @@ TEST(HumanTurn, PromptsAgainUntilAnAnswerAsksForARank) {
 // Typed without Enter, an answer leaves the prompt's line open at a
 // terminal; the reply starts a line of its own.
 TEST(HumanTurn, AnAnswerTheInputEndsStillGetsItsLineBreak) {
-  Table asked("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "7");
-  asked.game.human_turn();
-  EXPECT_EQ(asked.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + kPrompt +
+  Table table("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "7");
+  EXPECT_EQ(describe(table.game.human_turn()), "played");
+  EXPECT_EQ(table.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + kPrompt +
                                  "\nComputer has 7s.\n");
-
-  Table hinted("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "x");
-  EXPECT_THROW(hinted.game.human_turn(), InputEnded);
-  EXPECT_EQ(hinted.out.str(), "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" +
-                                  kPrompt + "\n" + kHint + kPrompt);
 }
 
+// A turn that cannot go on leaves the game as it was, and ends the
+// prompt's line for whatever the program says next, once.
 TEST(HumanTurn, StopsWithoutAMoveWhenNoAnswerCanBeRead) {
-  Table ended("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS", "\n\n");
-  EXPECT_THROW(ended.game.human_turn(), InputEnded);
-  EXPECT_EQ(ended.game.deck().size(), 1U);
-  EXPECT_EQ(ended.game.human().hand().size(), 7U);
-
-  Table garbled("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS",
-                "7\xFF\n7\n");
-  try {
-    garbled.game.human_turn();
-    FAIL() << "bytes that are not UTF-8 were taken as an answer";
-  } catch (const UnreadableInput& error) {
-    EXPECT_STREQ(error.what(), "stream did not contain valid UTF-8");
+  struct Case {
+    const char* answers;
+    bool output_fails;
+    const char* stop;
+    std::string written;  // after the hand's line
+    const char* unread;   // nullptr: the rest of a bad line may be left
+  };
+  const Case cases[] = {
+      {"", false, "input ended", kPrompt + "\n", ""},
+      {"\n \n", false, "input ended", kPrompt + kPrompt + kPrompt + "\n", ""},
+      {"  ", false, "input ended", kPrompt + "\n" + kPrompt + "\n", ""},
+      {"x", false, "input ended", kPrompt + "\n" + kHint + kPrompt + "\n", ""},
+      {"7\xFF\n7\n", false, "unreadable: stream did not contain valid UTF-8",
+       kPrompt + "\n", nullptr},
+      {"\xFF", false, "unreadable: stream did not contain valid UTF-8",
+       kPrompt + "\n", nullptr},
+      {"7\n", true, "output failed", "", "7\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::escaped(c.answers));
+    Table table("2C 3C 4C 5C 6C 7C 8C", "7D 9D 10D JD QD KD AD", "AS",
+                c.answers);
+    if (c.output_fails) table.out.setstate(std::ios::badbit);
+    EXPECT_EQ(describe(table.game.human_turn()), c.stop);
+    if (!c.output_fails) {
+      EXPECT_EQ(table.out.str(),
+                "Human's Turn: 2C 3C 4C 5C 6C 7C 8C \n" + c.written);
+    }
+    if (c.unread != nullptr) {
+      EXPECT_EQ(table.in.peek(), c.unread);
+    }
+    EXPECT_EQ(table.game.deck().size(), 1U);
+    EXPECT_EQ(table.game.human().hand().size(), 7U);
+    EXPECT_EQ(table.game.computer().hand().size(), 7U);
   }
-  EXPECT_EQ(garbled.game.computer().hand().size(), 7U);
 }
 
 // A computer that notes what it hears and sees, and asks for threes.
@@ -252,59 +305,52 @@ TEST(ComputerTurn, ItsStrategyHearsEveryAskAndSeesItsHand) {
   EXPECT_EQ(heard[1].handed_over, 0);
 }
 
-TEST(ComputerTurn, TakesEveryCardOfThePickedRank) {
+// The computer takes every card of the rank it picks, or else fishes if
+// the deck still holds a card, and then lays down a set it holds.
+TEST(ComputerTurn, TakesThePickedRankOrFishesThenLaysDownASet) {
   struct Case {
     std::int32_t pick;
     const char* human;
+    const char* computer;
+    const char* stock;
     const char* message;
-    const char* computer_after;
     const char* human_after;
+    const char* computer_after;
+    std::uint32_t score;
+    std::size_t deck_after;
   };
   const Case cases[] = {
-      {7, "7H 7D 7S 2C 3C 4C 5C", "Human has 7s.\n",
-       "8H 9H 10H JH QH KH 6S 7H 7D 7S", "2C 3C 4C 5C"},
+      {7, "7H 7D 7S 2C 3C 4C 5C", "8H 9H 10H JH QH KH 6S", "AS",
+       "Human has 7s.\n", "2C 3C 4C 5C", "8H 9H 10H JH QH KH 6S 7H 7D 7S", 0,
+       1},
       // 1 names the ace, which is stored above the king.
-      {1, "AH 2C 3C 4C AD 5C 6C", "Human has As.\n",
-       "8H 9H 10H JH QH KH 6S AH AD", "2C 3C 4C 5C 6C"},
+      {1, "AH 2C 3C 4C AD 5C 6C", "8H 9H 10H JH QH KH 6S", "AS",
+       "Human has As.\n", "2C 3C 4C 5C 6C", "8H 9H 10H JH QH KH 6S AH AD", 0,
+       1},
+      // The seven taken completes the computer's set.
+      {7, "7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS",
+       "Human has 7s.\n", "2C 3C 4C 5C 6C 8C", "9H 10H JH QH", 1, 1},
+      {7, "2C 3C 4C 5C 6C 8C 9C", "8H 9H 10H JH QH KH AH", "AS KS",
+       "Human does not have 7s. Computer goes fish.\n", "2C 3C 4C 5C 6C 8C 9C",
+       "8H 9H 10H JH QH KH AH AS", 0, 1},
+      // The person's fishing took the last card: the computer draws
+      // nothing, but still lays down the nines it was dealt.
+      {7, "2C 3C 4C 5C 6C 8C 10C", "9H 9D 9S 9C JH QH KH", "",
+       "Human does not have 7s. Computer goes fish.\n", "2C 3C 4C 5C 6C 8C 10C",
+       "JH QH KH", 1, 0},
   };
   for (const Case& c : cases) {
-    Table table(c.human, "8H 9H 10H JH QH KH 6S", "AS", "", {c.pick});
+    SCOPED_TRACE(c.computer_after);
+    Table table(c.human, c.computer, c.stock, "", {c.pick});
     table.game.computer_turn();
     EXPECT_EQ(table.out.str(),
               std::string("Computer's Turn... \n") + c.message);
-    EXPECT_EQ(text(table.game.computer().hand()), c.computer_after);
     EXPECT_EQ(text(table.game.human().hand()), c.human_after);
-    EXPECT_EQ(table.game.deck().size(), 1U);
+    EXPECT_EQ(text(table.game.computer().hand()), c.computer_after);
+    EXPECT_EQ(table.game.computer_score(), c.score);
+    EXPECT_EQ(table.game.human_score(), 0U);
+    EXPECT_EQ(table.game.deck().size(), c.deck_after);
   }
-}
-
-TEST(ComputerTurn, LaysDownTheSetItCompletes) {
-  Table table("7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS", "", {7});
-  table.game.computer_turn();
-  EXPECT_EQ(text(table.game.computer().hand()), "9H 10H JH QH");
-  EXPECT_EQ(table.game.computer_score(), 1U);
-}
-
-TEST(ComputerTurn, GoesFishing) {
-  Table table("2C 3C 4C 5C 6C 8C 9C", "8H 9H 10H JH QH KH AH", "AS KS", "",
-              {7});
-  table.game.computer_turn();
-  EXPECT_EQ(
-      table.out.str(),
-      "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
-  EXPECT_EQ(text(table.game.computer().hand()), "8H 9H 10H JH QH KH AH AS");
-  EXPECT_EQ(table.game.deck().size(), 1U);
-}
-
-TEST(ComputerTurn, FishingInAnEmptyDeckDrawsNothingButStillLooksForASet) {
-  Table table("2C 3C 4C 5C 6C 8C 10C", "9H 9D 9S 9C JH QH KH", "", "", {7});
-  table.game.computer_turn();
-  EXPECT_EQ(
-      table.out.str(),
-      "Computer's Turn... \nHuman does not have 7s. Computer goes fish.\n");
-  EXPECT_EQ(text(table.game.computer().hand()), "JH QH KH");
-  EXPECT_EQ(table.game.computer_score(), 1U);
-  EXPECT_TRUE(table.game.deck().empty());
 }
 
 TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
@@ -313,6 +359,19 @@ TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
   EXPECT_EQ(table.out.str(),
             "Game Over.\nHuman Score: 0\nComputer Score: 0\nIt's a tie!\n");
   EXPECT_EQ(table.in.peek(), "7\n");  // no turn, so nothing read
+}
+
+TEST(Play, EndsWithoutAReportWhereAPersonsTurnStops) {
+  Table table("2C 3C 4C 5C 6C 7C 8C", "2D 3D 4D 5D 6D 7D 8D", "AS KS QS",
+              "0\n\xC0\n", {9});
+  EXPECT_EQ(describe(table.game.play()),
+            "unreadable: stream did not contain valid UTF-8");
+  EXPECT_TRUE(
+      table.out.str().ends_with("Human does not have 9s. Computer goes fish.\n"
+                                "Human's Turn: 2C 3C 4C 5C 6C 7C 8C AS \n" +
+                                kPrompt + "\n"))
+      << table.out.str();
+  EXPECT_EQ(table.game.deck().size(), 1U);
 }
 
 TEST(Play, TheHigherScoreWins) {

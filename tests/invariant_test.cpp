@@ -1,5 +1,5 @@
-// Thousands of whole games with random answers, checked at the start of
-// every cycle for what must always hold.
+// Thousands of whole games with random answers, checked after every turn
+// for what must always hold.
 
 #include <gtest/gtest.h>
 
@@ -70,20 +70,14 @@ TEST(WholeGames, KeepEveryCardInOnePlaceAndReportTheScores) {
     Random random(seed);
     Game game(Console{in, out}, random,
               smart ? smart_strategy() : random_strategy());
-    int cycles = 0;
-    // The cycle loop of Game::play, with a look at every start.
-    while (!game.deck().empty()) {
-      ASSERT_EQ(testing::check_cards(game), "");
-      ASSERT_LT(++cycles, kMostCycles) << "the game does not end";
-      game.human_turn();
-      game.computer_turn();
-      out.str("");
-    }
     ASSERT_EQ(testing::check_cards(game), "");
-    game.play();
-    ASSERT_TRUE(out.str().starts_with(
-        "Game Over.\nHuman Score: " + std::to_string(game.human_score()) +
-        "\nComputer Score: " + std::to_string(game.computer_score()) + "\n"));
+    for (int cycles = 1; !game.deck().empty(); ++cycles) {
+      ASSERT_LT(cycles, kMostCycles) << "the game does not end";
+      const testing::Cycle cycle = testing::play_cycle(game, out);
+      ASSERT_EQ(cycle.broken, "");
+      ASSERT_EQ(testing::describe(cycle.stop), "played");
+    }
+    ASSERT_EQ(testing::check_report(game, out), "");
   }
 }
 

@@ -132,7 +132,7 @@ TEST(LockedGame, AMillionCyclesCostNoMoreMemoryThanAFew) {
               Strategy(Noting{smart_strategy(), taken}), locking_deck());
   game = &locked;
   const auto cycle = [&] {
-    locked.human_turn();
+    ASSERT_FALSE(locked.human_turn()) << "the person stopped";
     locked.computer_turn();
   };
   for (int i = 0; i < 1000; ++i) cycle();

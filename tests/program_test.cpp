@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "child.hpp"
 #include "dialogue.hpp"
@@ -16,7 +15,6 @@
 namespace fishbowl::testing {
 namespace {
 
-using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 const std::string kGame = FISHBOWL_PATH;
@@ -78,7 +76,7 @@ TEST(Program, TwoRunsDealDifferentGames) {
   const Outcome second = run(kGame, fishing_answers());
   expect_whole_game(first);
   expect_whole_game(second);
-  // Two equal games from a fresh shuffle come once in 52! runs.
+  // Two fresh shuffles that deal alike are far too rare to meet here.
   EXPECT_NE(first.out, second.out);
 }
 
@@ -388,22 +386,28 @@ TEST(Program, EndsCleanlyUnderEveryMemoryLimit) {
   EXPECT_LE(limit, 64 * 1024) << "no whole game under any limit tried";
 }
 
+// Each answer comes only once the program has found its non-blocking
+// input empty and sleeps until more comes.
 TEST(Program, WaitsForANonBlockingInputThatIsSlow) {
   Child child(kGame, Launch{.nonblocking_stdin = true});
-  for (int i = 0; i < 38; ++i) {
-    std::this_thread::sleep_for(milliseconds(10));
+  std::size_t answers = 0;
+  while (child.waits_for_input(seconds(10))) {
     child.write("0\n");
+    ++answers;
   }
-  expect_whole_game(child.finish());
+  const Outcome outcome = child.finish();
+  expect_whole_game(outcome);
+  EXPECT_EQ(count(outcome.out, "Human's Turn: "), answers);
 }
 
+// Far more dialogue than a pipe holds, with nobody reading it until the
+// program, its output filling the pipe, sleeps until there is room.
 TEST(Program, WaitsForANonBlockingOutputThatIsSlow) {
   Child child(kGame, Launch{.nonblocking_stdout = true});
-  // Far more dialogue than a pipe holds, with nobody reading it for a while.
   std::string answers;
   for (int i = 0; i < 2000; ++i) answers += "hello\n";
   child.write(answers + fishing_answers());
-  std::this_thread::sleep_for(seconds(1));
+  EXPECT_TRUE(child.waits_for_room(seconds(10)));
   const Outcome outcome = child.finish();
   expect_whole_game(outcome);
   EXPECT_EQ(count(outcome.out, kHint), 2000U);

@@ -129,6 +129,10 @@ Answer reference_answer(std::string_view line) {
   return ask(rank_numbered(number));
 }
 
+bool same(const Answer& a, const Answer& b) {
+  return a.kind == b.kind && a.rank == b.rank && a.error == b.error;
+}
+
 std::string escaped(std::string_view bytes) {
   std::string shown;
   for (const char byte : bytes) {

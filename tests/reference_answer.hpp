@@ -19,6 +19,10 @@ namespace fishbowl::testing {
 // UNREADABLE with the UTF-8 error.  Never ENDED.
 Answer reference_answer(std::string_view line);
 
+// Returns whether `a` and `b` ask for the same: kind, rank and error alike
+// (where the line ended aside).
+bool same(const Answer& a, const Answer& b);
+
 // Returns `bytes` with every byte outside printable ASCII, and the
 // backslash, written as \xNN, to show an input in a failure.
 std::string escaped(std::string_view bytes);

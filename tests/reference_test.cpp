@@ -14,10 +14,6 @@
 namespace fishbowl::testing {
 namespace {
 
-bool same(const Answer& a, const Answer& b) {
-  return a.kind == b.kind && a.rank == b.rank && a.error == b.error;
-}
-
 // Reads lines given as two blocks split wherever the test says, through one
 // Input that is used again for every line.
 class SplitReader {
