@@ -42,7 +42,7 @@ using Ranks = std::array<bool, kRanks>;
 // said they lack since they last drew, which would only show again what
 // the computer wants; or, to end a stall, any but the one it has just
 // asked for in vain, since a rank they lack is then just what it looks
-// for.  Every rank, should that leave none.
+// for.  Should that leave none, every rank is then wanted alike.
 Ranks allowed(const Position& position, bool stalled) {
   const PersonModel& person = position.person;
   const Ask& mine = person.before_last;  // the computer's last ask
@@ -52,9 +52,6 @@ Ranks allowed(const Position& position, bool stalled) {
     const bool just_refused =
         refused && mine.asker == Side::COMPUTER && mine.rank == rank_at(r);
     may[r] = stalled ? !just_refused : !refused;
-  }
-  if (std::none_of(may.begin(), may.end(), [](bool m) { return m; })) {
-    may.fill(true);
   }
   return may;
 }

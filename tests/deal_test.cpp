@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "card_text.hpp"
@@ -49,7 +50,7 @@ TEST(Dice, DrawsEveryNumberBelowTheBoundAndRepeatsWhenCopied) {
 }
 
 // An ask played on a deal, and what must follow from it.
-TEST(Deal, PlaysAnAskAsTheGameDoes) {
+TEST(UnseenCards, PlaysAnAskAsTheGameDoes) {
   // The computer takes the person's two sevens to its one.
   Deal took;
   took.mine[at(Rank::SEVEN)] = 1;
@@ -86,6 +87,12 @@ TEST(Deal, PlaysAnAskAsTheGameDoes) {
   EXPECT_EQ(took.score, 1);
   EXPECT_EQ(took.their_books[at(Rank::SEVEN)], 0);
 
+  // The person takes the computer's kings: nothing asked in vain.
+  took.mine[at(Rank::KING)] = 1;
+  play_ask(took, Side::PERSON, static_cast<int>(at(Rank::KING)));
+  EXPECT_EQ(took.theirs[at(Rank::KING)], 1);
+  EXPECT_EQ(took.their_failed, -1);
+
   // The person asks for no rank and draws; a set of theirs counts against.
   Deal fished;
   fished.theirs[at(Rank::FIVE)] = 3;
@@ -98,7 +105,7 @@ TEST(Deal, PlaysAnAskAsTheGameDoes) {
 }
 
 // What the person is imagined to ask, habit by habit.
-TEST(Deal, ImaginesThePersonsReplyByTheirHabits) {
+TEST(UnseenCards, ImaginesThePersonsReplyByTheirHabits) {
   struct Row {
     const char* situation;
     Deal deal;
@@ -152,7 +159,7 @@ TEST(Deal, ImaginesThePersonsReplyByTheirHabits) {
   }
 }
 
-TEST(Deal, IsWorthTheSetsMadeAndWhatTheCardsPromise) {
+TEST(UnseenCards, IsWorthTheSetsMadeAndWhatTheCardsPromise) {
   Deal deal;
   EXPECT_DOUBLE_EQ(worth(deal), 0);
   deal.score = 1;
@@ -163,6 +170,101 @@ TEST(Deal, IsWorthTheSetsMadeAndWhatTheCardsPromise) {
   deal.their_books[at(Rank::SEVEN)] = 1;
   deal.theirs[at(Rank::TWO)] = 1;
   EXPECT_DOUBLE_EQ(worth(deal), 1 + 0.5 - 0.2 - 0.2);
+}
+
+// Returns a position in which the computer holds `hand`, the deck holds
+// `deck` cards and the asks have shown nothing yet.
+Position position_of(std::string_view hand, std::size_t deck) {
+  Position position;
+  for (const Card card : testing::cards(hand)) {
+    ++position.held[rank_index(card.card_rank)];
+  }
+  position.deck_size = deck;
+  return position;
+}
+
+// Returns the person's cards in `deal`.
+int hand_size(const Deal& deal) {
+  int cards = 0;
+  for (const std::int8_t count : deal.theirs) cards += count;
+  return cards;
+}
+
+// Deals of chosen moments, each with what every deal of it must show.
+TEST(UnseenCards, DealsTheUnseenCardsAsTheModelSays) {
+  Odds odds(Habits{});
+  Random random(4);
+  Dice dice(random);
+
+  // Right after the deal: seven cards for the person, none of them a set
+  // laid down, and the other 38 in the deck.
+  const Position fresh = position_of("2C 3C 4C 5C 6C 7C 8C", 38);
+  for (int i = 0; i < 50; ++i) {
+    const Deal deal = deal_unseen(fresh, odds, dice);
+    EXPECT_EQ(hand_size(deal), 7);
+    EXPECT_EQ(deal.deck_size, 38);
+    for (const std::int8_t count : deal.theirs) EXPECT_LT(count, 4);
+  }
+
+  // They asked for fours: held in every deal by a person who asks for
+  // what they hold, not in every deal by one who never does.
+  Position asked = fresh;
+  asked.person.ranks[at(Rank::FOUR)].person_asked = true;
+  int without = 0;
+  for (const std::uint32_t held : {kAlways, kNever}) {
+    odds.asks_for_held = held;
+    for (int i = 0; i < 50; ++i) {
+      const Deal deal = deal_unseen(asked, odds, dice);
+      if (held == kAlways) {
+        EXPECT_GE(deal.theirs[at(Rank::FOUR)], 1);
+      }
+      without += deal.theirs[at(Rank::FOUR)] == 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(without, 0);
+
+  // Late in a game: nothing unseen but the queens and kings, which the
+  // person said they lack, and a deck of four.  The four cards more than
+  // the deck holds are a set the person laid down unseen.
+  Position late = position_of("", 4);
+  late.laid_down.fill(true);
+  for (const Rank rank : {Rank::QUEEN, Rank::KING}) {
+    late.laid_down[at(rank)] = false;
+    late.person.ranks[at(rank)].person_lacks = true;
+  }
+  for (int i = 0; i < 20; ++i) {
+    const Deal deal = deal_unseen(late, odds, dice);
+    EXPECT_EQ(deal.deck_size, 4);
+    EXPECT_EQ(hand_size(deal), 0);
+  }
+
+  // Nothing unseen but the sevens, three of them the person's for certain,
+  // and an empty deck: the fourth makes their set, laid down.
+  Position sevens = position_of("", 0);
+  sevens.laid_down.fill(true);
+  sevens.laid_down[at(Rank::SEVEN)] = false;
+  sevens.person.ranks[at(Rank::SEVEN)].person_holds = 3;
+  for (int i = 0; i < 20; ++i) {
+    const Deal deal = deal_unseen(sevens, odds, dice);
+    EXPECT_EQ(deal.theirs[at(Rank::SEVEN)], 0);
+    EXPECT_EQ(deal.deck_size, 0);
+  }
+
+  // What the person asked for in vain just now, the deal remembers; an
+  // ask for no rank, or one handed over, it does not.
+  const struct {
+    Ask last;
+    int failed;
+  } lasts[] = {
+      {{Side::PERSON, Rank::NINE, 0}, static_cast<int>(at(Rank::NINE))},
+      {{Side::PERSON, Rank::NINE, 2}, -1},
+      {{Side::PERSON, Rank::None, 0}, -1},
+  };
+  for (const auto& last : lasts) {
+    Position position = fresh;
+    position.person.last = last.last;
+    EXPECT_EQ(deal_unseen(position, odds, dice).their_failed, last.failed);
+  }
 }
 
 // Returns the count of each rank index among the deal's deck.
@@ -249,7 +351,7 @@ class Checking {
 
 // Whole seeded games against random answers, checked at every turn of
 // the computer.
-TEST(Deal, AgreesWithTheModelAndTheModelWithTheGame) {
+TEST(UnseenCards, AgreesWithTheModelAndTheModelWithTheGame) {
   int choices = 0;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     Random answers(seed);

@@ -104,21 +104,26 @@ TEST(PersonModel, CountsEachHabitWhereItCouldShow) {
   // In vain last time, and again now.
   model.hear({kPerson, Rank::FOUR, 0});
   model.hear({kComputer, Rank::FOUR, 3});
+  // They leave the fours with the computer and ask for sixes, which they
+  // turn out to lack.
+  model.hear({kPerson, Rank::SIX, 0});
+  model.hear({kComputer, Rank::SIX, 0});
   const Habits& habits = model.habits;
   EXPECT_EQ(habits.fishes_on_purpose.chances, 1U);
   EXPECT_EQ(habits.fishes_on_purpose.times, 1U);
-  EXPECT_EQ(habits.takes_back.chances, 1U);
+  EXPECT_EQ(habits.takes_back.chances, 2U);
   EXPECT_EQ(habits.takes_back.times, 1U);
   EXPECT_EQ(habits.asks_shown.chances, 1U);
   EXPECT_EQ(habits.asks_shown.times, 0U);
   EXPECT_EQ(habits.asks_again.chances, 1U);
   EXPECT_EQ(habits.asks_again.times, 1U);
-  // The fours they asked for were in their hand: three came over.
-  EXPECT_EQ(habits.asks_for_held.chances, 1U);
+  // The fours they asked for were in their hand, three came over; the
+  // sixes were not.
+  EXPECT_EQ(habits.asks_for_held.chances, 2U);
   EXPECT_EQ(habits.asks_for_held.times, 1U);
   // A rate starts from an even guess.
   EXPECT_DOUBLE_EQ(Habit{}.rate(), 0.5);
-  EXPECT_DOUBLE_EQ(habits.takes_back.rate(), 2.0 / 3.0);
+  EXPECT_DOUBLE_EQ(habits.asks_again.rate(), 2.0 / 3.0);
 }
 
 TEST(PersonModel, MeasuresTheRunsWithoutADraw) {

@@ -5,10 +5,13 @@
 #include <functional>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "card_text.hpp"
+#include "game.hpp"
+#include "string_source.hpp"
 
 namespace fishbowl {
 namespace {
@@ -101,6 +104,34 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
          p.laid_down[rank_index(Rank::KING)] = true;
        },
        {13}},
+      {"it holds three sevens, the person one seven and one nine, all "
+       "else alike: the seven completes a set",
+       "7H 7D 7S 2C",
+       [](Position& p) {
+         facts(p, Rank::SEVEN).person_holds = 1;
+         facts(p, Rank::NINE).person_holds = 1;
+       },
+       {7}},
+      {"it holds three aces and the person the fourth: the ace, named 1",
+       "AH AD AS 2C",
+       [](Position& p) { facts(p, Rank::ACE).person_holds = 1; },
+       {1}},
+      {"a stall, and nobody can hand over aces: the aces",
+       "2C 3C",
+       [](Position& p) {
+         p.person.runs.quiet = 100;
+         p.laid_down[rank_index(Rank::ACE)] = true;
+       },
+       {1}},
+      {"a person who outlasted the first run and never ended one, nine "
+       "asks into a run: no stall yet, and no waiting either",
+       "2C 3C 4C",
+       [](Position& p) {
+         in_a_run(p, 9, 2);
+         p.person.runs.longest_ended = 100;
+         p.laid_down[rank_index(Rank::KING)] = true;
+       },
+       all_but(13)},
       {"a person who outlasted the first run and never ended one: a stall "
        "after ten asks, ended with the fives they are known to lack",
        "2C 3C 4C",
@@ -161,13 +192,23 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
   }
 }
 
-// Where the table shows the person's sets, a rank they laid down is one
-// nobody can hand over: the surest way to end a stall.
-TEST(SmartComputer, EndsAStallWithARankThePersonIsSeenToHaveLaidDown) {
+// A rank laid down, its own or, where the table shows them, the person's,
+// is one nobody can hand over: the surest way to end a stall.
+TEST(SmartComputer, EndsAStallWithARankLaidDown) {
   const std::vector<Card> hand = cards("2C 3C");
   const std::vector<Rank> none;
   const std::vector<Rank> kings{Rank::KING};
-  for (const bool shown : {false, true}) {
+  const struct {
+    const char* whose;
+    const std::vector<Rank>& its;
+    std::span<const Rank> persons;
+    bool kings_gone;
+  } tables[] = {
+      {"nobody's", none, {}, false},
+      {"its own", kings, {}, true},
+      {"the person's, shown", none, kings, true},
+  };
+  for (const auto& table : tables) {
     SmartComputer computer;
     // Fifty cycles of eights taken and taken back.
     for (int i = 0; i < 50; ++i) {
@@ -175,11 +216,47 @@ TEST(SmartComputer, EndsAStallWithARankThePersonIsSeenToHaveLaidDown) {
       computer.hear({Side::PERSON, Rank::EIGHT, 2});
     }
     Random random(3);
-    const ComputerView view{
-        hand, none, 20,
-        shown ? std::span<const Rank>(kings) : std::span<const Rank>()};
-    EXPECT_EQ(computer.choose(view, random) == 13, shown) << shown;
+    const ComputerView view{hand, table.its, 20, table.persons};
+    EXPECT_EQ(computer.choose(view, random) == 13, table.kings_gone)
+        << table.whose;
   }
+}
+
+// A computer that writes down every ask it chooses.
+struct Recording {
+  Strategy computer;
+  std::string& asks;
+
+  void hear(const Ask& ask) { computer.hear(ask); }
+  std::int32_t choose(const ComputerView& view, Random& random) {
+    const std::int32_t pick = computer.choose(view, random);
+    asks += std::to_string(pick) + ' ';
+    return pick;
+  }
+};
+
+// A seeded game against random answers, with the asks the smart computer
+// made in it when its numbers were last tuned: a change to how it weighs
+// an ask, or to any of its numbers, shows here first.  When play is meant
+// to change, record the new asks here and measure the computer again with
+// bench/opponents.
+TEST(SmartComputer, PlaysASeededGameAsRecorded) {
+  Random answers(11);
+  std::string typed;
+  for (int i = 0; i < 60; ++i) {
+    typed += std::to_string(answers.uniform(1, 13)) + "\n";
+  }
+  Input in(testing::string_source(typed));
+  std::ostringstream out;
+  Random random(11);
+  std::string asks;
+  Game game(Console{in, out}, random,
+            Strategy(Recording{smart_strategy(), asks}));
+  game.play();  // until the answers run out
+  EXPECT_EQ(asks,
+            "3 7 2 7 1 12 13 9 13 1 1 3 7 2 6 12 7 11 11 6 7 1 6 9 1 11 11 12 "
+            "1 7 1 2 11 12 8 6 4 2 8 5 12 4 13 7 3 5 3 6 9 12 11 7 3 2 2 10 "
+            "2 2 8 5 ");
 }
 
 }  // namespace
