@@ -71,7 +71,8 @@ class Game {
 
   // The computer's turn: asks for the rank its strategy chooses and takes
   // it from the person or else draws a card, if the deck still holds one.
-  // A verbose table shows the set laid down, if any, but never the card.
+  // At a verbose table the computer sees the person's sets as it chooses,
+  // and the turn shows the set it lays down, if any, but never its draw.
   // Requires: the strategy chooses a number from 1 to 13.
   void computer_turn();
 
