@@ -35,6 +35,12 @@ constexpr std::array kOptions = {
            .flag = &GameOptions::smart,
            .help = "play against a computer that remembers what the table has\n"
                    "shown, instead of one that asks at random"},
+    Option{.name = "--verbose",
+           .flag = &GameOptions::verbose,
+           .help = "show the table as players see it: your hand sorted, the\n"
+                   "card you draw, every set laid down, and before each of\n"
+                   "your turns both scores and how many cards the computer\n"
+                   "holds and the deck has left"},
     Option{.name = "--help",
            .request = Request::HELP,
            .help = "print this help and exit"},

@@ -11,7 +11,8 @@ namespace fishbowl {
 // The options that shape a game, one flag each, all off unless the
 // command line turns them on.  A plain value.
 struct GameOptions {
-  bool smart = false;  // the computer remembers what the table has shown
+  bool smart = false;    // the computer remembers what the table has shown
+  bool verbose = false;  // the table shows what players see at a real one
 };
 
 // What a command line asks the program for: a game, or an answer in its

@@ -2,23 +2,45 @@
 
 #include <algorithm>
 #include <cassert>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "answer.hpp"
+#include "person_model.hpp"
 
 namespace fishbowl {
 
 namespace {
 
-// Writes `message` with the rank's text form in place of its "{}", so
+// Writes `message` with `values`, in order, in place of its "{}"s, so
 // that each sentence of the dialogue stands whole in one place.
-void say(std::ostream& out, std::string_view message, Rank rank) {
-  const std::size_t at = message.find("{}");
-  assert(at != std::string_view::npos &&
-         "a message without a place for the rank");
-  out << message.substr(0, at) << rank << message.substr(at + 2);
+// Requires: the message has a "{}" for each value, and no more.
+template <typename... Values>
+void say(std::ostream& out, std::string_view message, const Values&... values) {
+  const auto fill = [&out, &message](const auto& value) {
+    const std::size_t at = message.find("{}");
+    assert(at != std::string_view::npos && "a value without a place");
+    out << message.substr(0, at) << value;
+    message.remove_prefix(at + 2);
+  };
+  (fill(values), ...);
+  assert(message.find("{}") == std::string_view::npos &&
+         "a place without a value");
+  out << message;
+}
+
+// Returns `hand` in the order a person sorts it to read: by rank as the
+// prompt numbers them, the ace first and the king last, and within a rank
+// by suit, hearts, diamonds, spades, clubs.
+std::vector<Card> sorted(std::vector<Card> hand) {
+  std::sort(hand.begin(), hand.end(), [](Card a, Card b) {
+    const std::size_t rank_a = rank_index(a.card_rank);
+    const std::size_t rank_b = rank_index(b.card_rank);
+    return rank_a != rank_b ? rank_a < rank_b : a.card_suit < b.card_suit;
+  });
+  return hand;
 }
 
 // Returns whether every card of `deck` is one of the 52, none twice.  Only
@@ -40,14 +62,17 @@ void say(std::ostream& out, std::string_view message, Rank rank) {
 
 }  // namespace
 
-Game::Game(Console console, Random& random, Strategy computer)
-    : Game(console, random, std::move(computer), Deck(random)) {}
+Game::Game(Console console, Random& random, Strategy computer,
+           Verbosity verbosity)
+    : Game(console, random, std::move(computer), Deck(random), verbosity) {}
 
-Game::Game(Console console, Random& random, Strategy computer, Deck deck)
+Game::Game(Console console, Random& random, Strategy computer, Deck deck,
+           Verbosity verbosity)
     : full_card_deck_(std::move(deck)),
       console_(console),
       random_(random),
-      computer_strategy_(std::move(computer)) {
+      computer_strategy_(std::move(computer)),
+      verbosity_(verbosity) {
   assert(full_card_deck_.size() >= 14 && "too few cards to deal");
   assert(each_card_once(full_card_deck_) && "a card not of the deck, or twice");
   std::vector<Card> human_cards_vec;
@@ -74,8 +99,19 @@ std::optional<Stop> Game::play() {
 std::optional<Stop> Game::human_turn() {
   assert(!full_card_deck_.empty() && "a turn the person could not fish in");
   std::ostream& out = console_.out;
+  const bool verbose = verbosity_ == Verbosity::VERBOSE;
+  if (verbose) {
+    say(out,
+        "Human Score: {}, Computer Score: {}, Computer's cards: {}, "
+        "Deck: {}\n",
+        human_score_, computer_score_, computer_player_.hand().size(),
+        full_card_deck_.size());
+  }
   out << "Human's Turn: ";
-  for (const Card card : human_player_.hand()) out << card << ' ';
+  for (const Card card :
+       verbose ? sorted(human_player_.hand()) : human_player_.hand()) {
+    out << card << ' ';
+  }
   out << '\n';
   for (;;) {
     out << "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
@@ -91,13 +127,15 @@ std::optional<Stop> Game::human_turn() {
       out << '\n';
     }
     switch (answer.kind) {
-      case Answer::Kind::ASK:
+      case Answer::Kind::ASK: {
+        const Settled settled = settle_ask(Side::PERSON, answer.rank);
         say(out,
-            settle_ask(Side::PERSON, answer.rank) > 0
-                ? "Computer has {}s.\n"
-                : "Computer does not have {}s. Go fish.\n",
+            settled.handed_over > 0 ? "Computer has {}s.\n"
+                                    : "Computer does not have {}s. Go fish.\n",
             answer.rank);
+        show_table(Side::PERSON, settled);
         return std::nullopt;
+      }
       case Answer::Kind::BLANK: break;
       case Answer::Kind::NOT_A_RANK:
         out << "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\n";
@@ -111,37 +149,61 @@ std::optional<Stop> Game::human_turn() {
 
 void Game::computer_turn() {
   console_.out << "Computer's Turn... \n";
+  // The person's sets lie face up only at a verbose table.
+  const std::span<const Rank> person_laid_down =
+      verbosity_ == Verbosity::VERBOSE
+          ? std::span<const Rank>(human_player_.laid_down())
+          : std::span<const Rank>();
   const std::int32_t rank_pick = computer_strategy_.choose(
       ComputerView{computer_player_.hand(), computer_player_.laid_down(),
-                   full_card_deck_.size()},
+                   full_card_deck_.size(), person_laid_down},
       random_);
   assert(rank_pick >= 1 && rank_pick <= 13 && "a strategy named no rank");
   const Rank rank = number_to_rank(rank_pick);
+  const Settled settled = settle_ask(Side::COMPUTER, rank);
   say(console_.out,
-      settle_ask(Side::COMPUTER, rank) > 0
+      settled.handed_over > 0
           ? "Human has {}s.\n"
           : "Human does not have {}s. Computer goes fish.\n",
       rank);
+  show_table(Side::COMPUTER, settled);
 }
 
-std::size_t Game::settle_ask(Side side, Rank rank) {
+Game::Settled Game::settle_ask(Side side, Rank rank) {
   const bool person = side == Side::PERSON;
   Player& asker = person ? human_player_ : computer_player_;
   Player& asked = person ? computer_player_ : human_player_;
   std::vector<Card> temp_vec = asked.has_rank(rank);
-  const std::size_t handed_over = temp_vec.size();
+  Settled settled;
+  settled.handed_over = temp_vec.size();
   if (!temp_vec.empty()) {
     asker.add_cards(std::move(temp_vec));
   } else if (!full_card_deck_.empty()) {
     // Only the computer can meet an empty deck here: a cycle that starts
     // with one card loses it to the person's fishing.  It then simply
     // draws nothing.
-    asker.add_cards(std::vector<Card>{full_card_deck_.draw()});
+    settled.drawn = full_card_deck_.draw();
+    asker.add_cards(std::vector<Card>{*settled.drawn});
   }
   computer_strategy_.hear(
-      Ask{side, rank, static_cast<std::uint8_t>(handed_over)});
-  if (asker.check_set()) ++(person ? human_score_ : computer_score_);
-  return handed_over;
+      Ask{side, rank, static_cast<std::uint8_t>(settled.handed_over)});
+  if (asker.check_set()) {
+    ++(person ? human_score_ : computer_score_);
+    settled.laid_down = asker.laid_down().back();
+  }
+  return settled;
+}
+
+void Game::show_table(Side side, const Settled& settled) const {
+  if (verbosity_ != Verbosity::VERBOSE) return;
+  std::ostream& out = console_.out;
+  const bool person = side == Side::PERSON;
+  // The computer's draw stays face down, as at a real table.
+  if (person && settled.drawn) say(out, "Human draws {}.\n", *settled.drawn);
+  if (settled.laid_down != Rank::None) {
+    say(out, person ? "Human lays down {}s.\n" : "Computer lays down {}s.\n",
+        settled.laid_down);
+  }
 }
 
 void Game::print_scores() const {

@@ -11,6 +11,7 @@
 #include "random.hpp"
 #include "stop.hpp"
 #include "strategy.hpp"
+#include "verbosity.hpp"
 
 namespace fishbowl {
 
@@ -36,15 +37,17 @@ class Game {
  public:
   // Creates a freshly dealt game on `console`, shuffled by `random`, in
   // which `computer` hears every ask and chooses the computer's, with
-  // `random` for its chances.  The console and the generator must outlive
-  // the game.
-  Game(Console console, Random& random, Strategy computer);
+  // `random` for its chances, and which shows as much of the table as
+  // `verbosity` says.  The console and the generator must outlive the game.
+  Game(Console console, Random& random, Strategy computer,
+       Verbosity verbosity = Verbosity::PLAIN);
 
   // Creates a game dealt from the top of `deck`, seven cards each, one at a
   // time, the person first.  Lets a caller stack the deck.
   // Requires: the deck holds at least 14 cards, each one of the 52 and
   // none twice.
-  Game(Console console, Random& random, Strategy computer, Deck deck);
+  Game(Console console, Random& random, Strategy computer, Deck deck,
+       Verbosity verbosity = Verbosity::PLAIN);
 
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -56,7 +59,9 @@ class Game {
   std::optional<Stop> play();
 
   // The person's turn: shows the hand, reads answers until one asks for a
-  // rank, and takes that rank from the computer or else draws a card.
+  // rank, and takes that rank from the computer or else draws a card.  A
+  // verbose table shows the scores and counts first, the hand sorted, and
+  // after the answer the card drawn and the set laid down, if any.
   // Returns nothing once the rank is asked for.  Returns the stop instead
   // at the end of input, when the line cannot be read, or when the
   // dialogue can no longer be written; the game is then unchanged, and the
@@ -66,6 +71,8 @@ class Game {
 
   // The computer's turn: asks for the rank its strategy chooses and takes
   // it from the person or else draws a card, if the deck still holds one.
+  // At a verbose table the computer sees the person's sets as it chooses,
+  // and the turn shows the set it lays down, if any, but never its draw.
   // Requires: the strategy chooses a number from 1 to 13.
   void computer_turn();
 
@@ -79,13 +86,26 @@ class Game {
   const Player& computer() const { return computer_player_; }
   std::uint32_t human_score() const { return human_score_; }
   std::uint32_t computer_score() const { return computer_score_; }
+  Verbosity verbosity() const { return verbosity_; }
 
  private:
+  // What one ask came to.  A plain value.
+  struct Settled {
+    std::size_t handed_over = 0;  // cards of the rank from the other side
+    std::optional<Card> drawn{};  // the card fished, if one was
+    Rank laid_down = Rank::None;  // the set laid down, if one was
+  };
+
   // Settles an ask for `rank` by `side`: every card of that rank moves to
   // it from the other side, or else it draws a card, if the deck has one.
   // The computer hears of it; then `side` lays down at most one set and
-  // scores it.  Writes nothing.  Returns how many cards were handed over.
-  std::size_t settle_ask(Side side, Rank rank);
+  // scores it.  Writes nothing.  Returns what came of it.
+  Settled settle_ask(Side side, Rank rank);
+
+  // Writes what a verbose table shows of an ask by `side` after its
+  // answer: the card the person drew, and the set laid down.  Writes
+  // nothing at a plain table.
+  void show_table(Side side, const Settled& settled) const;
 
   Deck full_card_deck_;
   Player human_player_;
@@ -95,6 +115,7 @@ class Game {
   Console console_;
   Random& random_;
   Strategy computer_strategy_;
+  Verbosity verbosity_;
 };
 
 }  // namespace fishbowl

@@ -34,7 +34,8 @@ int stopped(const fishbowl::Stop& stop) {
 }
 
 // Greets and plays one game on standard input and std::cout, with the
-// computer that `options` ask for, and returns the exit status.
+// computer and the table that `options` ask for, and returns the exit
+// status.
 int play_game(const fishbowl::GameOptions& options) {
   fishbowl::print_greeting(std::cout);
   std::optional<fishbowl::Stop> stop;
@@ -43,7 +44,9 @@ int play_game(const fishbowl::GameOptions& options) {
     fishbowl::Random random = fishbowl::Random::from_system();
     fishbowl::Game game(fishbowl::Console{in, std::cout}, random,
                         options.smart ? fishbowl::smart_strategy()
-                                      : fishbowl::random_strategy());
+                                      : fishbowl::random_strategy(),
+                        options.verbose ? fishbowl::Verbosity::VERBOSE
+                                        : fishbowl::Verbosity::PLAIN);
     stop = game.play();
   } catch (const std::exception& error) {
     // Nothing is expected here but the system's refusal to give entropy;

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "answer.hpp"
+#include "card_text.hpp"
 #include "dialogue.hpp"
 #include "input.hpp"
 #include "reference_answer.hpp"
@@ -65,18 +67,189 @@ std::string describe(const std::optional<Stop>& stop) {
   return stop->error.empty() ? words : words + ": " + stop->error;
 }
 
+namespace {
+
+// The order a person sorts a hand in, written apart from the game's own:
+// ranks by the number the prompt gives them, suits as a new deck has
+// them.
+constexpr std::array<std::string_view, 13> kRankOrder{
+    "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+constexpr std::string_view kSuitOrder = "HDSC";
+
+std::pair<std::size_t, std::size_t> reading_order(Card card) {
+  const std::string name = text(card);
+  const std::string_view rank =
+      std::string_view(name).substr(0, name.size() - 1);
+  return {static_cast<std::size_t>(
+              std::find(kRankOrder.begin(), kRankOrder.end(), rank) -
+              kRankOrder.begin()),
+          kSuitOrder.find(name.back())};
+}
+
+// Returns the line that shows `hand` at a table of `verbosity`.
+std::string hand_line(std::vector<Card> hand, Verbosity verbosity) {
+  if (verbosity == Verbosity::VERBOSE) {
+    std::stable_sort(hand.begin(), hand.end(), [](Card a, Card b) {
+      return reading_order(a) < reading_order(b);
+    });
+  }
+  std::string line = "Human's Turn: ";
+  for (const Card card : hand) line += text(card) + ' ';
+  return line + '\n';
+}
+
+// Returns the ranks of which no card is left in a hand or the deck.
+std::vector<Rank> ranks_out(const Game& game) {
+  std::vector<Rank> out;
+  for (std::int32_t number = 1; number <= 13; ++number) {
+    const Rank rank = number_to_rank(number);
+    const auto of_rank = [rank](Card card) { return card.card_rank == rank; };
+    bool held = false;
+    for (const auto* cards : {&game.human().hand(), &game.computer().hand(),
+                              &game.deck().cards()}) {
+      held = held || std::any_of(cards->begin(), cards->end(), of_rank);
+    }
+    if (!held) out.push_back(rank);
+  }
+  return out;
+}
+
+// The table as it was before a turn.
+struct Before {
+  explicit Before(const Game& game)
+      : hand(game.human().hand()),
+        deck(game.deck().cards()),
+        out(ranks_out(game)),
+        human_score(game.human_score()),
+        computer_score(game.computer_score()),
+        computer_cards(game.computer().hand().size()) {}
+
+  std::vector<Card> hand;  // the person's
+  std::vector<Card> deck;
+  std::vector<Rank> out;
+  std::uint32_t human_score;
+  std::uint32_t computer_score;
+  std::size_t computer_cards;
+};
+
+// Returns the line a verbose table writes for a set that `who` laid down
+// in the turn after `before`, which must be the one rank that has left the
+// game since; sets `broken` where it is not.
+std::string set_line(const Before& before, const Game& game,
+                     std::string_view who, std::string& broken) {
+  std::vector<Rank> newly_out;
+  for (const Rank rank : ranks_out(game)) {
+    if (std::find(before.out.begin(), before.out.end(), rank) ==
+        before.out.end()) {
+      newly_out.push_back(rank);
+    }
+  }
+  if (newly_out.size() != 1) {
+    broken = std::string(who) + "'s score grew, but " +
+             std::to_string(newly_out.size()) + " ranks left the game";
+    return "";
+  }
+  return std::string(who) + " lays down " +
+         std::string(to_string(newly_out[0])) + "s.\n";
+}
+
+// Checks the person's turn after `before`, which wrote `wrote` and ended
+// with `stop`, for what it showed of the table.  Returns what it wrote
+// after the hand's line, less the lines of a verbose table, and sets
+// `broken` to the first rule broken.
+std::string check_person_table(const Before& before, const Game& game,
+                               const std::string& wrote,
+                               const std::optional<Stop>& stop,
+                               std::string& broken) {
+  const bool verbose = game.verbosity() == Verbosity::VERBOSE;
+  std::string head;
+  if (verbose) {
+    head = "Human Score: " + std::to_string(before.human_score) +
+           ", Computer Score: " + std::to_string(before.computer_score) +
+           ", Computer's cards: " + std::to_string(before.computer_cards) +
+           ", Deck: " + std::to_string(before.deck.size()) + "\n";
+  }
+  head += hand_line(before.hand, game.verbosity());
+  if (!wrote.starts_with(head)) {
+    broken = "the person's turn does not begin with \"" + escaped(head) +
+             "\": \"" + escaped(wrote) + "\"";
+    return "";
+  }
+  std::string tail;
+  if (verbose && !stop) {
+    if (game.deck().size() < before.deck.size()) {
+      const Card drawn = before.deck.back();
+      tail += "Human draws " + text(drawn) + ".\n";
+      const std::vector<Card>& hand = game.human().hand();
+      const std::vector<Rank>& out = ranks_out(game);
+      if (std::none_of(hand.begin(), hand.end(),
+                       [drawn](Card c) { return text(c) == text(drawn); }) &&
+          std::find(out.begin(), out.end(), drawn.card_rank) == out.end()) {
+        broken = "the card drawn, " + text(drawn) + ", is not the person's";
+        return "";
+      }
+    }
+    if (game.human_score() > before.human_score) {
+      tail += set_line(before, game, "Human", broken);
+      if (!broken.empty()) return "";
+    }
+  }
+  if (!wrote.ends_with(tail)) {
+    broken = "the person's turn does not end with \"" + escaped(tail) +
+             "\": \"" + escaped(wrote) + "\"";
+    return "";
+  }
+  return wrote.substr(head.size(), wrote.size() - head.size() - tail.size());
+}
+
+// Checks the computer's turn after `before`, which wrote `wrote`: its
+// heading, one line of answer, and, at a verbose table, the set it laid
+// down.  Returns the first rule broken, or "".
+std::string check_computer_table(const Before& before, const Game& game,
+                                 const std::string& wrote) {
+  std::string tail;
+  std::string broken;
+  if (game.verbosity() == Verbosity::VERBOSE &&
+      game.computer_score() > before.computer_score) {
+    tail = set_line(before, game, "Computer", broken);
+    if (!broken.empty()) return broken;
+  }
+  const std::string_view heading = "Computer's Turn... \n";
+  const std::string_view answer =
+      std::string_view(wrote).substr(0, wrote.size() - tail.size());
+  if (!wrote.starts_with(heading) || !wrote.ends_with(tail) ||
+      !answer.starts_with(std::string(heading) + "Human ") ||
+      std::count(answer.begin(), answer.end(), '\n') != 2 ||
+      !answer.ends_with('\n')) {
+    return "the computer's turn wrote \"" + escaped(wrote) +
+           "\", not its answer" + (tail.empty() ? "" : " and \"" + tail + "\"");
+  }
+  return "";
+}
+
+}  // namespace
+
 Cycle play_cycle(Game& game, std::ostringstream& out) {
   Cycle cycle;
   out.str("");
+  const Before before_person(game);
   cycle.stop = game.human_turn();
-  cycle.person_wrote = out.str();
+  const std::string person_wrote = out.str();
   if (std::string broken = check_cards(game); !broken.empty()) {
     cycle.broken = "after the person's turn: " + broken;
-  } else if (!cycle.stop) {
-    game.computer_turn();
-    broken = check_cards(game);
-    if (!broken.empty()) cycle.broken = "after the computer's turn: " + broken;
+    return cycle;
   }
+  cycle.person_asked = check_person_table(before_person, game, person_wrote,
+                                          cycle.stop, cycle.broken);
+  if (!cycle.broken.empty() || cycle.stop) return cycle;
+  out.str("");
+  const Before before_computer(game);
+  game.computer_turn();
+  std::string broken = check_cards(game);
+  if (broken.empty()) {
+    broken = check_computer_table(before_computer, game, out.str());
+  }
+  if (!broken.empty()) cycle.broken = "after the computer's turn: " + broken;
   return cycle;
 }
 
@@ -170,7 +343,8 @@ std::string expected_turn(const Game& game,
   return written + kPrompt + '\n';
 }
 
-std::string check_game_against(std::string_view data, Strategy computer) {
+std::string check_game_against(std::string_view data, Strategy computer,
+                               Verbosity verbosity) {
   const std::uint64_t seed = seed_of(data);
   const std::string_view typed = data.substr(std::min(data.size(), kSeedBytes));
   const std::vector<std::string_view> lines = lines_of(typed);
@@ -178,7 +352,7 @@ std::string check_game_against(std::string_view data, Strategy computer) {
   Input in(string_source(std::string(typed)));
   std::ostringstream out;
   Random random(seed);
-  Game game(Console{in, out}, random, std::move(computer));
+  Game game(Console{in, out}, random, std::move(computer), verbosity);
   std::size_t next = 0;  // the next line the person's turn reads
   // Each person's turn takes at least one line, so the lines bound the
   // cycles.
@@ -193,13 +367,11 @@ std::string check_game_against(std::string_view data, Strategy computer) {
       return turn + " ended otherwise than the reference reads it: " +
              describe(cycle.stop);
     }
-    const std::string_view written = cycle.person_wrote;
-    const std::string_view after_hand = written.substr(written.find('\n') + 1);
-    if (after_hand != expected) {
+    if (!cycle.broken.empty()) return turn + ": " + cycle.broken;
+    if (cycle.person_asked != expected) {
       return turn + " differs from what the reference reads: \"" +
-             escaped(after_hand) + "\"";
+             escaped(cycle.person_asked) + "\"";
     }
-    if (!cycle.broken.empty()) return cycle.broken;
     if (cycle.stop) return "";
   }
   return check_report(game, out);
@@ -208,13 +380,18 @@ std::string check_game_against(std::string_view data, Strategy computer) {
 }  // namespace
 
 std::string check_game(std::string_view data) {
-  if (std::string broken = check_game_against(data, random_strategy());
-      !broken.empty()) {
-    return broken;
-  }
-  if (std::string broken = check_game_against(data, smart_strategy());
-      !broken.empty()) {
-    return "against the smart computer: " + broken;
+  for (const Verbosity verbosity : {Verbosity::PLAIN, Verbosity::VERBOSE}) {
+    for (const bool smart : {false, true}) {
+      std::string broken = check_game_against(
+          data, smart ? smart_strategy() : random_strategy(), verbosity);
+      if (!broken.empty()) {
+        return std::string(smart ? "against the smart computer"
+                                 : "against the random computer") +
+               (verbosity == Verbosity::VERBOSE ? " at a verbose table: "
+                                                : ": ") +
+               broken;
+      }
+    }
   }
   return "";
 }

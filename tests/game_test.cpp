@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card_text.hpp"
@@ -57,11 +58,12 @@ Strategy picking(std::vector<std::int32_t> picks) {
 struct Table {
   Table(std::string_view human, std::string_view computer,
         std::string_view stock, const std::string& answers = "",
-        std::vector<std::int32_t> picks = {})
+        std::vector<std::int32_t> picks = {},
+        Verbosity verbosity = Verbosity::PLAIN)
       : in(string_source(answers)),
         random(1),
         game(Console{in, out}, random, picking(std::move(picks)),
-             stacked(human, computer, stock)) {}
+             stacked(human, computer, stock), verbosity) {}
 
   Input in;
   std::ostringstream out;
@@ -179,6 +181,26 @@ TEST(HumanTurn, AnswersAndWhatTheyLeadTo) {
     EXPECT_EQ(text(std::vector<Card>(hand.begin() + 7, hand.end())), c.joined)
         << c.answer;
     EXPECT_EQ(table.game.deck().size(), c.deck_after) << c.answer;
+  }
+}
+
+// A verbose table sorts the hand as the prompt numbers the ranks, the
+// ace first, and by suit within a rank; the plain one keeps its order.
+TEST(HumanTurn, AVerboseTableSortsTheHandByRankThenSuit) {
+  const std::pair<Verbosity, const char*> cases[] = {
+      {Verbosity::PLAIN, "KC 10H AS 2D JH AD QS"},
+      {Verbosity::VERBOSE, "AD AS 2D 10H JH QS KC"},
+  };
+  for (const auto& [verbosity, shown] : cases) {
+    Table table("KC 10H AS 2D JH AD QS", "2H 3H 4H 5H 6H 7H 8H", "9S", "", {},
+                verbosity);
+    table.game.human_turn();
+    const std::string out = table.out.str();
+    EXPECT_NE(out.find("Human's Turn: " + std::string(shown) + " \n"),
+              std::string::npos)
+        << out;
+    // Only the dialogue is sorted: the hand keeps its order.
+    EXPECT_EQ(text(table.game.human().hand()), "KC 10H AS 2D JH AD QS");
   }
 }
 
@@ -318,38 +340,77 @@ TEST(ComputerTurn, TakesThePickedRankOrFishesThenLaysDownASet) {
     const char* computer_after;
     std::uint32_t score;
     std::size_t deck_after;
+    const char* shown;  // what a verbose table adds; never the card drawn
   };
   const Case cases[] = {
       {7, "7H 7D 7S 2C 3C 4C 5C", "8H 9H 10H JH QH KH 6S", "AS",
-       "Human has 7s.\n", "2C 3C 4C 5C", "8H 9H 10H JH QH KH 6S 7H 7D 7S", 0,
-       1},
+       "Human has 7s.\n", "2C 3C 4C 5C", "8H 9H 10H JH QH KH 6S 7H 7D 7S", 0, 1,
+       ""},
       // 1 names the ace, which is stored above the king.
       {1, "AH 2C 3C 4C AD 5C 6C", "8H 9H 10H JH QH KH 6S", "AS",
-       "Human has As.\n", "2C 3C 4C 5C 6C", "8H 9H 10H JH QH KH 6S AH AD", 0,
-       1},
+       "Human has As.\n", "2C 3C 4C 5C 6C", "8H 9H 10H JH QH KH 6S AH AD", 0, 1,
+       ""},
       // The seven taken completes the computer's set.
       {7, "7H 2C 3C 4C 5C 6C 8C", "7C 7D 7S 9H 10H JH QH", "AS",
-       "Human has 7s.\n", "2C 3C 4C 5C 6C 8C", "9H 10H JH QH", 1, 1},
+       "Human has 7s.\n", "2C 3C 4C 5C 6C 8C", "9H 10H JH QH", 1, 1,
+       "Computer lays down 7s.\n"},
       {7, "2C 3C 4C 5C 6C 8C 9C", "8H 9H 10H JH QH KH AH", "AS KS",
        "Human does not have 7s. Computer goes fish.\n", "2C 3C 4C 5C 6C 8C 9C",
-       "8H 9H 10H JH QH KH AH AS", 0, 1},
+       "8H 9H 10H JH QH KH AH AS", 0, 1, ""},
       // The person's fishing took the last card: the computer draws
       // nothing, but still lays down the nines it was dealt.
       {7, "2C 3C 4C 5C 6C 8C 10C", "9H 9D 9S 9C JH QH KH", "",
        "Human does not have 7s. Computer goes fish.\n", "2C 3C 4C 5C 6C 8C 10C",
-       "JH QH KH", 1, 0},
+       "JH QH KH", 1, 0, "Computer lays down 9s.\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.computer_after);
-    Table table(c.human, c.computer, c.stock, "", {c.pick});
-    table.game.computer_turn();
-    EXPECT_EQ(table.out.str(),
-              std::string("Computer's Turn... \n") + c.message);
-    EXPECT_EQ(text(table.game.human().hand()), c.human_after);
-    EXPECT_EQ(text(table.game.computer().hand()), c.computer_after);
-    EXPECT_EQ(table.game.computer_score(), c.score);
-    EXPECT_EQ(table.game.human_score(), 0U);
-    EXPECT_EQ(table.game.deck().size(), c.deck_after);
+  for (const Verbosity verbosity : {Verbosity::PLAIN, Verbosity::VERBOSE}) {
+    const bool verbose = verbosity == Verbosity::VERBOSE;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.computer_after) +
+                   (verbose ? ", verbose" : ""));
+      Table table(c.human, c.computer, c.stock, "", {c.pick}, verbosity);
+      table.game.computer_turn();
+      EXPECT_EQ(table.out.str(), std::string("Computer's Turn... \n") +
+                                     c.message + (verbose ? c.shown : ""));
+      EXPECT_EQ(text(table.game.human().hand()), c.human_after);
+      EXPECT_EQ(text(table.game.computer().hand()), c.computer_after);
+      EXPECT_EQ(table.game.computer_score(), c.score);
+      EXPECT_EQ(table.game.human_score(), 0U);
+      EXPECT_EQ(table.game.deck().size(), c.deck_after);
+    }
+  }
+}
+
+// What the table shows of the person's sets, the computer sees too; where
+// the table hides them, the computer does not hear of them either.
+TEST(ComputerTurn, SeesThePersonsSetsOnlyAtAVerboseTable) {
+  for (const Verbosity verbosity : {Verbosity::PLAIN, Verbosity::VERBOSE}) {
+    const bool verbose = verbosity == Verbosity::VERBOSE;
+    SCOPED_TRACE(verbose ? "verbose" : "plain");
+    std::vector<std::vector<Rank>> seen;
+    Input in(string_source("13\n2\n"));
+    std::ostringstream out;
+    Random random(1);
+    Game game(
+        Console{in, out}, random,
+        Strategy([&seen](const ComputerView& view, Random&) {
+          seen.emplace_back(view.person_laid_down.begin(),
+                            view.person_laid_down.end());
+          return 3;
+        }),
+        stacked("KH KD KS 2C 3C 4C 5C", "KC 6D 7D 8D 9D 10D JD", "QS AS 4S"),
+        verbosity);
+    game.computer_turn();  // before any set
+    game.human_turn();     // the person lays down the kings
+    game.computer_turn();
+    game.human_turn();
+    game.computer_turn();
+    const std::vector<Rank> none;
+    const std::vector<Rank> kings{Rank::KING};
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_EQ(seen[0], none);
+    EXPECT_EQ(seen[1], verbose ? kings : none);
+    EXPECT_EQ(seen[2], verbose ? kings : none);
   }
 }
 
@@ -451,6 +512,46 @@ TEST(Play, AWholeGameWordForWord) {
             "It's a tie!\n");
   EXPECT_EQ(text(table.game.human().hand()), "3H 4H 5H AS KS");
   EXPECT_EQ(text(table.game.computer().hand()), "10H JH QH 2H");
+}
+
+TEST(Play, AWholeGameWordForWordAtAVerboseTable) {
+  Table table("7S AC 10C 7D AH 7H AD", "7C 9D 9S 9C 2H JH KH", "9H AS KS",
+              "7\n1\n0\n", {9, 10, 6}, Verbosity::VERBOSE);
+  table.game.play();
+  EXPECT_EQ(table.out.str(),
+            // The hand sorted: aces first, then by suit within a rank.
+            "Human Score: 0, Computer Score: 0, Computer's cards: 7, Deck: 3\n"
+            "Human's Turn: AH AD AC 7H 7D 7S 10C \n"
+            "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
+            "Computer has 7s.\n"
+            "Human lays down 7s.\n"
+            "Computer's Turn... \n"
+            "Human does not have 9s. Computer goes fish.\n"
+            "Computer lays down 9s.\n"
+            // The person fishes the fourth ace and lays the aces down.
+            "Human Score: 1, Computer Score: 1, Computer's cards: 3, Deck: 2\n"
+            "Human's Turn: AH AD AC 10C \n"
+            "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
+            "Computer does not have As. Go fish.\n"
+            "Human draws AS.\n"
+            "Human lays down As.\n"
+            "Computer's Turn... \n"
+            "Human has 10s.\n"
+            // An empty hand; the person fishes the last card, and the
+            // computer finds the deck empty.
+            "Human Score: 2, Computer Score: 1, Computer's cards: 4, Deck: 1\n"
+            "Human's Turn: \n"
+            "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
+            "Computer does not have Xs. Go fish.\n"
+            "Human draws KS.\n"
+            "Computer's Turn... \n"
+            "Human does not have 6s. Computer goes fish.\n"
+            "Game Over.\n"
+            "Human Score: 2\n"
+            "Computer Score: 1\n"
+            "Human Wins with a score of: 2\n");
+  EXPECT_EQ(text(table.game.human().hand()), "KS");
+  EXPECT_EQ(text(table.game.computer().hand()), "2H JH KH 10C");
 }
 
 }  // namespace

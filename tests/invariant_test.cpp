@@ -58,18 +58,21 @@ Input::Source random_answers(std::uint64_t seed) {
   };
 }
 
-// With either computer.
+// With either computer, at either table: every other game is verbose.
 TEST(WholeGames, KeepEveryCardInOnePlaceAndReportTheScores) {
   constexpr int kGames = 3000;
   constexpr int kMostCycles = 2000;
   for (std::uint64_t seed = 1; seed <= 2 * kGames; ++seed) {
     const bool smart = seed > kGames;
-    SCOPED_TRACE("seed " + std::to_string(seed) + (smart ? ", smart" : ""));
+    const Verbosity verbosity =
+        seed % 2 == 0 ? Verbosity::VERBOSE : Verbosity::PLAIN;
+    SCOPED_TRACE("seed " + std::to_string(seed) + (smart ? ", smart" : "") +
+                 (verbosity == Verbosity::VERBOSE ? ", verbose" : ""));
     Input in(random_answers(seed));
     std::ostringstream out;
     Random random(seed);
     Game game(Console{in, out}, random,
-              smart ? smart_strategy() : random_strategy());
+              smart ? smart_strategy() : random_strategy(), verbosity);
     ASSERT_EQ(testing::check_cards(game), "");
     for (int cycles = 1; !game.deck().empty(); ++cycles) {
       ASSERT_LT(cycles, kMostCycles) << "the game does not end";

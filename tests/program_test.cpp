@@ -29,12 +29,27 @@ std::size_t count(const std::string& text, const std::string& part) {
   return found;
 }
 
+// The lines only a verbose table writes, each with a part no other line
+// has.
+const std::string kStatus = ", Computer's cards: ";
+const std::string kDraw = "Human draws ";
+const std::string kHumanSet = "Human lays down ";
+const std::string kComputerSet = "Computer lays down ";
+
 // Checks that `outcome` is a whole game from the greeting to the report,
-// with a computer's turn after every person's turn and nothing lost.
-void expect_whole_game(const Outcome& outcome) {
+// with a computer's turn after every person's turn and nothing lost; at a
+// verbose table, with the scores and counts before every person's turn,
+// the person's draws named and every set laid down said, and else with
+// none of these.
+void expect_whole_game(const Outcome& outcome, bool verbose = false) {
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.err, "");
-  EXPECT_TRUE(outcome.out.starts_with(kGreeting + "Human's Turn: "));
+  EXPECT_TRUE(outcome.out.starts_with(
+      kGreeting +
+      (verbose ? "Human Score: 0, Computer Score: 0, Computer's cards: 7, "
+                 "Deck: 38\n"
+               : "") +
+      "Human's Turn: "));
   const std::size_t turns = count(outcome.out, "Human's Turn: ");
   EXPECT_GE(turns, 1U);
   EXPECT_EQ(count(outcome.out, "\n" + kPrompt), count(outcome.out, kPrompt));
@@ -57,6 +72,17 @@ void expect_whole_game(const Outcome& outcome) {
               winner == "It's a tie!")
       << winner;
   EXPECT_TRUE(outcome.out.ends_with(winner + "\n"));
+  if (verbose) {
+    EXPECT_EQ(count(outcome.out, "\n" + kDraw), count(outcome.out, kDraw));
+    EXPECT_LE(count(outcome.out, kDraw), turns);
+    EXPECT_EQ(count(outcome.out, kStatus), turns);
+    EXPECT_EQ(count(outcome.out, kHumanSet), human);
+    EXPECT_EQ(count(outcome.out, kComputerSet), computer);
+  } else {
+    for (const std::string& part : {kStatus, kDraw, kHumanSet, kComputerSet}) {
+      EXPECT_EQ(count(outcome.out, part), 0U) << part;
+    }
+  }
 }
 
 TEST(Program, BannerGreetsAndExits) {
@@ -69,6 +95,8 @@ TEST(Program, BannerGreetsAndExits) {
 TEST(Program, PlaysAWholeGameToTheReport) {
   expect_whole_game(run(kGame, fishing_answers()));
   expect_whole_game(run(kGame, fishing_answers(), Launch{.args = {"--smart"}}));
+  expect_whole_game(
+      run(kGame, fishing_answers(), Launch{.args = {"--verbose"}}), true);
 }
 
 TEST(Program, TwoRunsDealDifferentGames) {
@@ -84,7 +112,8 @@ TEST(Program, TwoRunsDealDifferentGames) {
 // alike from both programs; where a game is asked for, the banner only
 // greets.
 TEST(Program, AnswersEveryCommandLine) {
-  const std::string usage = "Usage: fishbowl [--smart] [--help] [--version]\n";
+  const std::string usage =
+      "Usage: fishbowl [--smart] [--verbose] [--help] [--version]\n";
   const std::string help =
       usage +
       "\n"
@@ -102,6 +131,10 @@ TEST(Program, AnswersEveryCommandLine) {
       "  --smart    play against a computer that remembers what the table "
       "has\n"
       "             shown, instead of one that asks at random\n"
+      "  --verbose  show the table as players see it: your hand sorted, the\n"
+      "             card you draw, every set laid down, and before each of\n"
+      "             your turns both scores and how many cards the computer\n"
+      "             holds and the deck has left\n"
       "  --help     print this help and exit\n"
       "  --version  print the program's name and version and exit\n"
       "\n"
@@ -121,6 +154,9 @@ TEST(Program, AnswersEveryCommandLine) {
   const Case cases[] = {
       {{}, 0, kGreeting, ""},
       {{"--smart", "--smart"}, 0, kGreeting, ""},
+      {{"--verbose"}, 0, kGreeting, ""},
+      {{"--verbose", "--smart"}, 0, kGreeting, ""},
+      {{"--smart", "--verbose", "--verbose"}, 0, kGreeting, ""},
       // The first --help or --version wins, wherever it stands.
       {{"--help"}, 0, help, ""},
       {{"--smart", "--help"}, 0, help, ""},
@@ -128,6 +164,7 @@ TEST(Program, AnswersEveryCommandLine) {
       {{"--help", "--version"}, 0, help, ""},
       {{"--version"}, 0, version, ""},
       {{"--smart", "--version", "--smart"}, 0, version, ""},
+      {{"--verbose", "--help"}, 0, help, ""},
       {{"--version", "--help"}, 0, version, ""},
       // Any argument that is no option, the first of them named, and
       // only whole names taken.
@@ -136,6 +173,8 @@ TEST(Program, AnswersEveryCommandLine) {
       {{"-h"}, 2, "", unexpected("-h")},
       {{"--smar"}, 2, "", unexpected("--smar")},
       {{"--smartt"}, 2, "", unexpected("--smartt")},
+      {{"--verbos"}, 2, "", unexpected("--verbos")},
+      {{"--verbose", "-v"}, 2, "", unexpected("-v")},
       {{"--Help"}, 2, "", unexpected("--Help")},
       {{"--smart", "x", "y"}, 2, "", unexpected("x")},
       {{"--help", "x"}, 2, "", unexpected("x")},
@@ -156,7 +195,8 @@ TEST(Program, AnswersEveryCommandLine) {
           run(program, fishing_answers(), Launch{.args = c.args});
       if (program == kGame && c.out == kGreeting) {
         SCOPED_TRACE(name);
-        expect_whole_game(outcome);
+        expect_whole_game(outcome, std::find(c.args.begin(), c.args.end(),
+                                             "--verbose") != c.args.end());
         continue;
       }
       EXPECT_EQ(outcome.status, c.status) << name;

@@ -9,6 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <initializer_list>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,10 +23,11 @@ namespace {
 
 class Terminal {
  public:
-  // Starts `path` at a new terminal, with `library` preloaded when it is
-  // given.
-  explicit Terminal(const char* path, const char* library = nullptr) {
-    std::vector<std::string> words = command(path);
+  // Starts `path` with `args` at a new terminal, with `library` preloaded
+  // when it is given.
+  explicit Terminal(const char* path, const char* library = nullptr,
+                    const std::vector<std::string>& args = {}) {
+    std::vector<std::string> words = command(path, args);
     const std::vector<char*> argv = argv_of(words);
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
@@ -52,12 +55,19 @@ class Terminal {
               static_cast<ssize_t>(keys.size()));
   }
 
-  // Returns true once the screen so far shows `text`, or false after ten
-  // seconds or when the program has closed the terminal without it.
-  bool shows(const std::string& text) {
+  // Returns true once the screen so far shows `text` `times` times, or
+  // false after ten seconds or when the program has closed the terminal
+  // without it.
+  bool shows(const std::string& text, std::size_t times = 1) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (screen_.find(text) == std::string::npos) {
+    for (;;) {
+      std::size_t seen = 0;
+      for (std::size_t at = screen_.find(text); at != std::string::npos;
+           at = screen_.find(text, at + 1)) {
+        ++seen;
+      }
+      if (seen >= times) break;
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           deadline - std::chrono::steady_clock::now());
       pollfd polled{master_, POLLIN, 0};
@@ -72,6 +82,8 @@ class Terminal {
     }
     return true;
   }
+
+  const std::string& screen() const { return screen_; }
 
   // Waits for the program to end and returns its exit status.
   int status() {
@@ -121,6 +133,42 @@ TEST(Terminal, AnAnswerEndedByCtrlDHasItsReplyOnALineOfItsOwn) {
                              "0\r\nComputer does not have Xs. Go fish.\r\n"
                              "Computer's Turn... \r\n"));
   ASSERT_TRUE(terminal.shows(kPrompt));
+  terminal.type("\x04");
+  EXPECT_EQ(terminal.status(), 1);
+}
+
+// Returns whether `screen` shows each of `parts`, in their order.
+bool in_order(const std::string& screen,
+              std::initializer_list<std::string> parts) {
+  std::size_t at = 0;
+  for (const std::string& part : parts) {
+    at = screen.find(part, at);
+    if (at == std::string::npos) return false;
+    at += part.size();
+  }
+  return true;
+}
+
+TEST(Terminal, AVerboseTableShowsTheCountsAndTheCardDrawn) {
+  Terminal terminal(FISHBOWL_PATH, nullptr, {"--verbose"});
+  if (!terminal.started()) GTEST_SKIP() << kNoTerminal;
+  ASSERT_TRUE(terminal.shows(kPrompt));
+  terminal.type("0\r");
+  ASSERT_TRUE(terminal.shows(kPrompt, 2));
+  const std::string& screen = terminal.screen();
+  EXPECT_TRUE(in_order(
+      screen,
+      {"Working game\r\n"
+       "Human Score: 0, Computer Score: 0, Computer's cards: 7, Deck: 38\r\n"
+       "Human's Turn: ",
+       kPrompt + "0\r\nComputer does not have Xs. Go fish.\r\nHuman draws ",
+       "Computer's Turn... \r\n", "Human Score: ", ", Deck: 3",
+       "\r\nHuman's Turn: ", kPrompt}))
+      << screen;
+  // The card drawn by its name alone, on a line of its own.
+  EXPECT_TRUE(std::regex_search(
+      screen, std::regex("\nHuman draws (10|[2-9AJQK])[HDSC]\\.\r\n")))
+      << screen;
   terminal.type("\x04");
   EXPECT_EQ(terminal.status(), 1);
 }
