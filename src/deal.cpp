@@ -71,7 +71,9 @@ void play_ask(Deal& deal, Side side, int rank) {
   deal.just_taken = computer && handed > 0 ? rank : -1;
   if (!computer) deal.their_failed = handed == 0 ? rank : -1;
   if (handed == 0 && deal.deck_size > 0) {
-    ++asker[static_cast<std::size_t>(deal.deck[--deal.deck_size])];
+    --deal.deck_size;
+    ++asker[static_cast<std::size_t>(
+        deal.deck[static_cast<std::size_t>(deal.deck_size)])];
   }
   if (lay_down(asker)) {
     deal.score += computer ? 1 : -1;

@@ -15,7 +15,6 @@ namespace {
 using testing::cards;
 
 constexpr Side kPerson = Side::PERSON;
-constexpr Side kComputer = Side::COMPUTER;
 
 // Without --smart the computer asks for every rank alike, whatever it
 // holds and whatever it has heard.
