@@ -21,7 +21,7 @@ constexpr std::array<double, 5> kShown{0, 0.2, 0.2, 0.5, 1};
 template <typename Eligible>
 std::size_t most(const Counts& counts, Eligible eligible, Dice& dice) {
   std::size_t best = kRanks;
-  int best_count = -1;
+  std::int8_t best_count = -1;
   const std::size_t start = dice.below(kRanks);
   for (std::size_t i = 0; i < kRanks; ++i) {
     const std::size_t r = (start + i) % kRanks;
@@ -177,11 +177,11 @@ Deal deal_unseen(const Position& position, const Odds& odds, Dice& dice) {
   // what is left over after such sets must be in their hand.
   const int real_size = static_cast<int>(position.deck_size);
   for (std::size_t r = 0; r < kRanks && d.deck_size - real_size >= 4; ++r) {
-    const auto end = d.deck.begin() + d.deck_size;
-    if (std::count(d.deck.begin(), end, static_cast<std::int8_t>(r)) == 4) {
+    std::int8_t* const begin = d.deck.data();
+    std::int8_t* const end = begin + d.deck_size;
+    if (std::count(begin, end, static_cast<std::int8_t>(r)) == 4) {
       d.deck_size = static_cast<int>(
-          std::remove(d.deck.begin(), end, static_cast<std::int8_t>(r)) -
-          d.deck.begin());
+          std::remove(begin, end, static_cast<std::int8_t>(r)) - begin);
     }
   }
   while (d.deck_size > real_size) {

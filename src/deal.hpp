@@ -60,12 +60,12 @@ struct Deal {
 // unseen: four of a rank dealt to them are such a set, and leave the deal.
 Deal deal_unseen(const Position& position, const Odds& odds, Dice& dice);
 
-// Plays one ask on `deal` by `asker`: for the rank at index `rank`, or,
+// Plays one ask on `deal` by `side`: for the rank at index `rank`, or,
 // by the person, for no rank (kNoRank).  Every card of the rank moves to
 // the asker, or else the asker draws the top card if there is one; both
 // sides take note; the asker lays down at most one set.
 // Requires: rank < kRanks, and rank >= 0 unless the person asks.
-void play_ask(Deal& deal, Side asker, int rank);
+void play_ask(Deal& deal, Side side, int rank);
 
 // Returns the rank index the person is imagined to ask for next, or
 // kNoRank: a rank whose set they know they can complete; else, each as
