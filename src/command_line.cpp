@@ -33,8 +33,9 @@ struct Option {
 constexpr std::array kOptions = {
     Option{.name = "--smart",
            .flag = &GameOptions::smart,
-           .help = "play against a computer that remembers what the table has\n"
-                   "shown, instead of one that asks at random"},
+           .help = "play against a computer that pictures your hand from what\n"
+                   "the table has shown and how you play, and asks for what\n"
+                   "should gain it most, instead of one that asks at random"},
     Option{.name = "--verbose",
            .flag = &GameOptions::verbose,
            .help = "show the table as players see it: your hand sorted, the\n"
