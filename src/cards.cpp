@@ -1,5 +1,6 @@
 #include "cards.hpp"
 
+#include <cassert>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,17 @@ Rank number_to_rank(std::int32_t num_rank) {
 Suit number_to_suit(std::int32_t num_suit) {
   if (num_suit >= 1 && num_suit <= 4) return static_cast<Suit>(num_suit);
   return Suit::None;
+}
+
+std::size_t rank_index(Rank rank) {
+  assert(rank != Rank::None && "no rank has an index");
+  // The ace is stored above the king but named 1.
+  return rank == Rank::ACE ? 0 : static_cast<std::size_t>(rank) - 1;
+}
+
+Rank rank_at(std::size_t index) {
+  assert(index < kRanks && "past the thirteen ranks");
+  return number_to_rank(static_cast<std::int32_t>(index) + 1);
 }
 
 std::string_view to_string(Rank rank) {

@@ -1,6 +1,7 @@
 #ifndef FISHBOWL_CARDS_HPP_
 #define FISHBOWL_CARDS_HPP_
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string_view>
@@ -51,6 +52,16 @@ Rank number_to_rank(std::int32_t num_rank);
 
 // Returns HEARTS, DIAMONDS, SPADES or CLUBS for 1 to 4, and None otherwise.
 Suit number_to_suit(std::int32_t num_suit);
+
+// The thirteen ranks are indexed by the number that names them at the
+// prompt, less one: the ace is 0, the two is 1, ..., the king is 12.
+constexpr std::size_t kRanks = 13;
+
+// Returns the index of `rank`.  Requires: rank is not Rank::None.
+std::size_t rank_index(Rank rank);
+
+// Returns the rank at `index`.  Requires: index < kRanks.
+Rank rank_at(std::size_t index);
 
 // Return the one-word forms used in every message: "2".."10", "J", "Q",
 // "K", "A" for ranks, "H", "D", "S", "C" for suits, "X" for None.

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "answer.hpp"
-#include "person_model.hpp"
 
 namespace fishbowl {
 

@@ -18,17 +18,6 @@ std::size_t fished_for(const Ask& ask) {
 
 }  // namespace
 
-std::size_t rank_index(Rank rank) {
-  assert(rank != Rank::None && "no rank has an index");
-  // The ace is stored above the king but named 1.
-  return rank == Rank::ACE ? 0 : static_cast<std::size_t>(rank) - 1;
-}
-
-Rank rank_at(std::size_t index) {
-  assert(index < kRanks && "past the thirteen ranks");
-  return number_to_rank(static_cast<std::int32_t>(index) + 1);
-}
-
 void PersonModel::hear(const Ask& ask) {
   if (ask.asker == Side::PERSON) {
     hear_person(ask);

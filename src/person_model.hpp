@@ -10,16 +10,6 @@
 
 namespace fishbowl {
 
-// The thirteen ranks are indexed by the number that names them at the
-// prompt, less one: the ace is 0, the two is 1, ..., the king is 12.
-constexpr std::size_t kRanks = 13;
-
-// Returns the index of `rank`.  Requires: rank is not Rank::None.
-std::size_t rank_index(Rank rank);
-
-// Returns the rank at `index`.  Requires: index < kRanks.
-Rank rank_at(std::size_t index);
-
 // How often a person has done one thing when they could, read as a rate
 // that starts from an even guess and learns from every chance.  A plain
 // value.

@@ -44,6 +44,15 @@ TEST(NumberToRank, MapsDialogueNumbersAndRejectsTheRest) {
   }
 }
 
+TEST(RankIndex, CountsFromTheAceAsThePromptNamesRanks) {
+  EXPECT_EQ(rank_index(Rank::ACE), 0U);
+  EXPECT_EQ(rank_index(Rank::TWO), 1U);
+  EXPECT_EQ(rank_index(Rank::KING), 12U);
+  for (std::size_t index = 0; index < kRanks; ++index) {
+    EXPECT_EQ(rank_index(rank_at(index)), index);
+  }
+}
+
 TEST(NumberToSuit, MapsOneToFourAndRejectsTheRest) {
   EXPECT_EQ(number_to_suit(1), Suit::HEARTS);
   EXPECT_EQ(number_to_suit(2), Suit::DIAMONDS);

@@ -10,15 +10,6 @@ namespace {
 constexpr Side kPerson = Side::PERSON;
 constexpr Side kComputer = Side::COMPUTER;
 
-TEST(RankIndex, CountsFromTheAceAsThePromptNamesRanks) {
-  EXPECT_EQ(rank_index(Rank::ACE), 0U);
-  EXPECT_EQ(rank_index(Rank::TWO), 1U);
-  EXPECT_EQ(rank_index(Rank::KING), 12U);
-  for (std::size_t index = 0; index < kRanks; ++index) {
-    EXPECT_EQ(rank_index(rank_at(index)), index);
-  }
-}
-
 // What a few asks show of one rank.
 TEST(PersonModel, KeepsWhatTheAsksShowOfEachRank) {
   struct Row {
