@@ -197,10 +197,8 @@ Deal deal_unseen(const Position& position, const Odds& odds, Dice& dice) {
     if (count == 4) count = 0;
   }
   // What the person last asked for in vain, they may well ask for again.
-  if (person.last.asker == Side::PERSON && person.last.rank != Rank::None &&
-      person.last.handed_over == 0) {
-    d.their_failed = static_cast<int>(rank_index(person.last.rank));
-  }
+  const std::size_t failed = fished_for(person.last);
+  if (failed != kRanks) d.their_failed = static_cast<int>(failed);
   return d;
 }
 

@@ -5,18 +5,12 @@
 
 namespace fishbowl {
 
-namespace {
-
-// Returns the index of the rank `ask` went fishing for if it was the
-// person's ask for a rank and nothing was handed over, else kRanks.
 std::size_t fished_for(const Ask& ask) {
   return ask.asker == Side::PERSON && ask.rank != Rank::None &&
                  ask.handed_over == 0
              ? rank_index(ask.rank)
              : kRanks;
 }
-
-}  // namespace
 
 void PersonModel::hear(const Ask& ask) {
   if (ask.asker == Side::PERSON) {

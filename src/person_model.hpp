@@ -10,6 +10,10 @@
 
 namespace fishbowl {
 
+// Returns the index of the rank `ask` asked for in vain if it was the
+// person's ask for a rank and nothing was handed over, else kRanks.
+std::size_t fished_for(const Ask& ask);
+
 // How often a person has done one thing when they could, read as a rate
 // that starts from an even guess and learns from every chance.  A plain
 // value.

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cards.hpp"
 #include "person_model.hpp"
+#include "strategy.hpp"
 
 namespace fishbowl {
 
@@ -19,6 +21,24 @@ struct Position {
   std::size_t deck_size = 0;
   PersonModel person;
 };
+
+// Returns the position of a computer that sees `view` and has heard of the
+// person what `person` holds.
+inline Position position_of(const ComputerView& view,
+                            const PersonModel& person) {
+  Position position;
+  for (const Card card : view.hand) ++position.held[rank_index(card.card_rank)];
+  // Laid down by either side, a rank is with nobody.
+  for (const Rank rank : view.laid_down) {
+    position.laid_down[rank_index(rank)] = true;
+  }
+  for (const Rank rank : view.person_laid_down) {
+    position.laid_down[rank_index(rank)] = true;
+  }
+  position.deck_size = view.deck_size;
+  position.person = person;
+  return position;
+}
 
 }  // namespace fishbowl
 

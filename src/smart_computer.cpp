@@ -177,18 +177,7 @@ std::int32_t choose_ask(const Position& position, Random& random) {
 
 std::int32_t SmartComputer::choose(const ComputerView& view,
                                    Random& random) const {
-  Position position;
-  for (const Card card : view.hand) ++position.held[rank_index(card.card_rank)];
-  // Laid down by either side, a rank is with nobody.
-  for (const Rank rank : view.laid_down) {
-    position.laid_down[rank_index(rank)] = true;
-  }
-  for (const Rank rank : view.person_laid_down) {
-    position.laid_down[rank_index(rank)] = true;
-  }
-  position.deck_size = view.deck_size;
-  position.person = person_;
-  return choose_ask(position, random);
+  return choose_ask(position_of(view, person_), random);
 }
 
 }  // namespace fishbowl

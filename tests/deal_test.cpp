@@ -295,17 +295,19 @@ class Checking {
       ++theirs[rank_index(card.card_rank)];
     }
     std::array<bool, kRanks> gone{};
+    // The sets the computer can see: its own, and the person's at a
+    // verbose table.
+    std::array<bool, kRanks> seen_gone{};
     for (const Player* player : {&game_->human(), &game_->computer()}) {
-      for (const Rank rank : player->laid_down()) gone[rank_index(rank)] = true;
+      const bool seen = player == &game_->computer() ||
+                        game_->verbosity() == Verbosity::VERBOSE;
+      for (const Rank rank : player->laid_down()) {
+        gone[rank_index(rank)] = true;
+        seen_gone[rank_index(rank)] = seen;
+      }
     }
-    Position position;
-    for (const Card card : view.hand)
-      ++position.held[rank_index(card.card_rank)];
-    for (const Rank rank : view.laid_down) {
-      position.laid_down[rank_index(rank)] = true;
-    }
-    position.deck_size = view.deck_size;
-    position.person = model_;
+    const Position position = position_of(view, model_);
+    EXPECT_EQ(position.laid_down, seen_gone);
     for (std::size_t r = 0; r < kRanks; ++r) {
       const RankFacts& facts = model_.ranks[r];
       // Cards they certainly held are theirs still, unless they made a
@@ -327,7 +329,7 @@ class Checking {
       for (std::size_t r = 0; r < kRanks; ++r) {
         const RankFacts& facts = model_.ranks[r];
         const int cards = deal.mine[r] + deal.theirs[r] + deck[r];
-        if (position.laid_down[r] || facts.laid_down) {
+        if (seen_gone[r] || facts.laid_down) {
           EXPECT_EQ(deal.theirs[r] + deck[r], 0);
         } else {
           // Four dealt to the person are a set they laid down.
@@ -350,7 +352,8 @@ class Checking {
 };
 
 // Whole seeded games against random answers, checked at every turn of
-// the computer.
+// the computer; every other game at a verbose table, where the computer
+// sees the person's sets too.
 TEST(UnseenCards, AgreesWithTheModelAndTheModelWithTheGame) {
   int choices = 0;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
@@ -363,7 +366,8 @@ TEST(UnseenCards, AgreesWithTheModelAndTheModelWithTheGame) {
     std::ostringstream out;
     Random random(seed);
     const Game* game = nullptr;
-    Game played(Console{in, out}, random, Strategy(Checking(game, choices)));
+    Game played(Console{in, out}, random, Strategy(Checking(game, choices)),
+                seed % 2 == 0 ? Verbosity::VERBOSE : Verbosity::PLAIN);
     game = &played;
     played.play();  // may stop when the answers run out
   }
