@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "held_out.hpp"
 #include "persons.hpp"

@@ -1,7 +1,9 @@
 #include "pairings.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -37,12 +39,15 @@ bool out_in_sight(const ComputerView& view, Rank rank) {
 }
 
 // Returns whether the person lacks a card of some rank still in play, one
-// that nobody has laid down.
-bool lacks_a_rank(const ComputerView& view, const Player& person) {
+// that nobody has laid down, other than `refused`, which the computer may
+// not ask for again before the person draws.
+bool lacks_a_rank(const ComputerView& view, const Player& person,
+                  Rank refused) {
   std::array<bool, kRanks> out{};
   for (const Card card : person.hand()) out[rank_index(card.card_rank)] = true;
   for (const Rank rank : view.laid_down) out[rank_index(rank)] = true;
   for (const Rank rank : person.laid_down()) out[rank_index(rank)] = true;
+  if (refused != Rank::None) out[rank_index(refused)] = true;
   return std::find(out.begin(), out.end(), false) != out.end();
 }
 
@@ -68,7 +73,10 @@ class Watched {
   }
 
   std::int32_t choose(const ComputerView& view, Random& random) {
-    if (lacks_a_rank(view, *person_)) could_fish_ = true;
+    if (lacks_a_rank(view, *person_,
+                     refusal_.person_drew() ? Rank::None : refusal_.rank())) {
+      could_fish_ = true;
+    }
     const std::int32_t pick = computer_.choose(view, random);
     const Rank rank = number_to_rank(pick);
     ++outcome_.asks;

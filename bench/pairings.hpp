@@ -27,7 +27,9 @@ struct Outcome {
   long could_end = 0;  // of those, the games in which, at one of the
                        // computer's turns since the last draw, the person
                        // lacked a rank that nobody had laid down, so that
-                       // an ask for it would draw
+                       // an ask for it would draw (the ask refused last
+                       // not counted before the person draws, since the
+                       // computer may not repeat it)
   long asks = 0;
   // Asks again for the rank the computer had just asked for in vain,
   // before the person drew a card or took some of that rank, and after.
