@@ -49,7 +49,8 @@ struct Books::Cycle {
   std::int32_t person_asked = 0;  // 0 for the rank nobody holds
   Went computer = Went::UNSAID;
   std::int32_t computer_asked = 0;
-  bool computer_draws = false;  // when it fishes: the deck still had a card
+  bool computer_draws = false;   // when it fishes: the deck still had a card
+  std::int32_t person_drew = 0;  // the rank, where the table showed it
 };
 
 Books::Books(Trust trust) : trust_(trust) {}
@@ -64,6 +65,7 @@ void Books::read(const Seen& seen) {
   using Went = Cycle::Went;
   Cycle cycle;
   cycle.person_asked = last_ask_;
+  cycle.person_drew = seen.drawn;
   for (const std::string& line : seen.lines) {
     const std::string_view text = line;
     if (text.starts_with(kComputerHas)) {
@@ -88,8 +90,18 @@ void Books::read(const Seen& seen) {
                       ? 0
                       : quiet_cycles_ + 1;
 
+  assert((!seen.table || seen.table->deck == deck_) && "a deck miscounted");
+  for (const std::int32_t n : seen.computer_laid_down) {
+    computer_laid_[static_cast<std::size_t>(n)] = true;
+  }
+  // The sets a table shows; a plain one shows none.
+  const auto shown_sets = [&](Cards& cards) {
+    return !seen.table || enter_laid_down(cards, computer_laid_,
+                                          !seen.computer_laid_down.empty());
+  };
+
   if (!replay(proven_, cycle, Trust::DIALOGUE, seen.cards) ||
-      !count_the_computers_side(proven_, deck_)) {
+      !shown_sets(proven_) || !count_the_computers_side(proven_, deck_)) {
     assert(false && "a cycle that the dialogue says cannot have happened");
     // Books that went wrong start again from what is in sight.
     proven_ = knowing_nothing_but(seen.cards, proven_.laid);
@@ -99,9 +111,13 @@ void Books::read(const Seen& seen) {
   // cards are gone, which would stop the person asking for them.
   if (!replay(believed_, cycle, trust_, seen.cards)) believed_ = proven_;
   for (std::size_t n = 1; n <= 13; ++n) {
-    if (believed_.may[n] == bit(kAllFour)) believed_.may[n] = proven_.may[n];
+    if (believed_.may[n] == bit(kAllFour) && !computer_laid_[n]) {
+      believed_.may[n] = proven_.may[n];
+    }
   }
-  if (!count_the_computers_side(believed_, deck_)) believed_ = proven_;
+  if (!shown_sets(believed_) || !count_the_computers_side(believed_, deck_)) {
+    believed_ = proven_;
+  }
 }
 
 Books::Cards Books::knowing_nothing_but(const Counts& hand,
@@ -119,6 +135,10 @@ bool Books::replay(Cards& cards, const Cycle& cycle, Trust trust,
   Cards merged;
   bool fits = false;
   for (int way = 1; way <= ways; ++way) {
+    if (cycle.person == Cycle::Went::FISHED && cycle.person_drew != 0 &&
+        way != cycle.person_drew) {
+      continue;
+    }
     Cards one = cards;
     if (!replay_one(one, cycle, trust, way) || one.hand != shown) continue;
     if (fits) {
@@ -186,6 +206,19 @@ bool Books::replay_one(Cards& cards, const Cycle& cycle, Trust trust, int way) {
   return true;
 }
 
+bool Books::enter_laid_down(Cards& cards, const std::array<bool, 14>& laid,
+                            bool laid_now) {
+  for (std::size_t n = 1; n <= 13; ++n) {
+    if (laid[n]) {
+      cards.may[n] &= bit(kAllFour);
+    } else if (!laid_now) {
+      cards.may[n] &= ~bit(kAllFour);
+    }
+    if (cards.may[n] == 0) return false;
+  }
+  return true;
+}
+
 bool Books::count_the_computers_side(Cards& cards, int deck) {
   int sets = 0;
   for (const bool laid : cards.laid) sets += laid ? 1 : 0;
@@ -245,6 +278,11 @@ int Books::fewest_held(std::int32_t number) const {
 bool Books::lacks(std::int32_t number) const {
   assert(number >= 1 && number <= 13);
   return believed_.may[static_cast<std::size_t>(number)] == bit(0);
+}
+
+bool Books::laid_down(std::int32_t number) const {
+  assert(number >= 1 && number <= 13);
+  return believed_.laid[static_cast<std::size_t>(number)];
 }
 
 }  // namespace fishbowl::bench

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "persons.hpp"
+#include "dialogue.hpp"
 
 namespace fishbowl::bench {
 
@@ -18,8 +18,10 @@ namespace fishbowl::bench {
 //
 // What the dialogue leaves open is kept open: the person sees the cards
 // it is handed only in its next hand line, after the computer may have
-// taken them back; the computer's draws are unseen; and its sets are laid
-// down in silence, so that cards it took may have left the game with them.
+// taken them back; the computer's draws are unseen; and at a plain table
+// its sets are laid down in silence, so that cards it took may have left
+// the game with them.  A verbose table closes some of that: the books take
+// in the card the person draws and the sets the computer lays down.
 //
 // Copyable: a copy keeps the same books apart from then on.
 class Books {
@@ -70,6 +72,9 @@ class Books {
   // Returns whether the computer surely holds none of rank `number`.
   bool lacks(std::int32_t number) const;
 
+  // Returns whether the person has laid down the set of rank `number`.
+  bool laid_down(std::int32_t number) const;
+
   // Returns the cards left in the deck.
   int deck() const { return deck_; }
 
@@ -110,6 +115,14 @@ class Books {
   static bool replay_one(Cards& cards, const Cycle& cycle, Trust trust,
                          int way);
 
+  // Enters the computer's sets as a verbose table shows them: all four of
+  // each rank in `laid` are on its side, and unless it laid one down in
+  // the turn just read (`laid_now`), it holds no other set of four in
+  // hand, since it lays one down after each of its asks.  Returns false
+  // when that leaves a rank no count.
+  static bool enter_laid_down(Cards& cards, const std::array<bool, 14>& laid,
+                              bool laid_now);
+
   // Rules out the counts that the cards on the computer's side, as many
   // as the deck and the person's cards leave, cannot add up to.  Returns
   // false when that leaves a rank no count.
@@ -119,8 +132,9 @@ class Books {
   bool dealt_ = false;
   Cards proven_;    // by the dialogue alone
   Cards believed_;  // as trust_ says; proven_ again if that breaks down
-  std::int32_t last_ask_ = 0;  // 0 for the rank nobody holds
-  int deck_ = 38;              // after the deal
+  std::array<bool, 14> computer_laid_{};  // as a verbose table shows
+  std::int32_t last_ask_ = 0;             // 0 for the rank nobody holds
+  int deck_ = 38;                         // after the deal
   int quiet_cycles_ = 0;
 };
 

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "answer.hpp"
-#include "dialogue.hpp"
 #include "game.hpp"
 #include "input.hpp"
 #include "match.hpp"
 #include "persons.hpp"
 #include "smart_computer.hpp"
-#include "string_source.hpp"
+#include "tests/dialogue.hpp"
+#include "tests/string_source.hpp"
 
 namespace fishbowl {
 namespace {
@@ -126,7 +126,8 @@ void BM_SmartChoice(benchmark::State& state) {
   for (auto _ : state) {
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
       for (bench::Person (*person)() :
-           {bench::expert_person, +[] { return bench::human_like_person(); }}) {
+           {+[] { return bench::expert_person(); },
+            +[] { return bench::human_like_person(); }}) {
         std::ostringstream said;
         Random person_random(seed);
         int answers = 0;

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "input.hpp"
-#include "persons.hpp"
 #include "random.hpp"
+#include "rules.hpp"
 
 namespace fishbowl::bench {
 

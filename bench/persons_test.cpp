@@ -1,5 +1,5 @@
 // The persons judge the computer, so each must read the dialogue right.
-// They are fed the game's texts, written out here apart from its code.
+// They are fed the game's texts, written out apart from its code.
 
 #include "persons.hpp"
 
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,58 +15,21 @@
 
 #include "books.hpp"
 #include "game.hpp"
+#include "monte_carlo.hpp"
+#include "said.hpp"
 
 namespace fishbowl::bench {
 namespace {
 
-const std::string kGreeting =
-    "Welcome to the Go Fish Game!\n"
-    "----------------------------\n"
-    "Working game\n";
-const std::string kFishedX = "Computer does not have Xs. Go fish.";
-
-// What the game says when the person's turn comes with `cards` in hand.
-std::string turn(const std::string& cards) {
-  return "Human's Turn: " + cards +
-         " \nYour turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
-}
-
-// What the game says first: the greeting and the dealt hand.
-std::string deal(const std::string& cards) { return kGreeting + turn(cards); }
-
-// What the game says after an answer: how the person's ask went, the
-// computer's turn, and the person's next turn with `cards` in hand.
-std::string cycle(const std::string& mine, const std::string& its,
-                  const std::string& cards) {
-  return mine + "\nComputer's Turn... \n" + its + "\n" + turn(cards);
-}
-
-struct Step {
-  std::string said;     // since the person's last answer
-  std::int32_t answer;  // what the person must type next
-};
-
-struct Situation {
-  const char* name;
-  std::vector<Step> steps;
-};
-
-void expect_answers(Person person, const Situation& situation) {
-  SCOPED_TRACE(situation.name);
-  Random random(1);
-  for (const Step& step : situation.steps) {
-    ASSERT_EQ(person(seen_in(step.said), random), step.answer) << step.said;
-  }
-}
-
-// The person takes back the sevens and the computer takes them again,
-// cycle after cycle with nothing drawn; `answer` to each.
-std::vector<Step> stalled(int cycles, std::int32_t answer) {
-  return std::vector<Step>(
-      static_cast<std::size_t>(cycles),
-      {cycle("Computer has 7s.", "Human has 7s.", "5H 5D 5S 2C 3C 8D"),
-       answer});
-}
+using testing::cycle;
+using testing::deal;
+using testing::expect_answers;
+using testing::kFishedX;
+using testing::kGreeting;
+using testing::Situation;
+using testing::stalled;
+using testing::Step;
+using testing::turn;
 
 TEST(Expert, AsksAsItsBooksSay) {
   const std::string hand = "7H 7D 2C 3C 4C 5C 9C";
@@ -107,6 +71,76 @@ TEST(Expert, AsksAsItsBooksSay) {
   for (const Situation& situation : situations) {
     expect_answers(expert_person(), situation);
   }
+}
+
+// What a verbose table says from the person's first answer to its second,
+// as the game's own test has it word for word: the person takes the
+// sevens and lays them down, the computer fishes and lays down nines, and
+// a line the reader does not know stands among them.
+const std::string kVerboseCycle =
+    "Computer has 7s.\n"
+    "Human lays down 7s.\n"
+    "Computer's Turn... \n"
+    "Human does not have 9s. Computer goes fish.\n"
+    "Computer lays down 9s.\n"
+    "Game number 7, Round: 2\n"
+    "Human Score: 1, Computer Score: 1, Round: 2, Computer's cards: 3, "
+    "Deck: 2\n"
+    "Human's Turn: AH AD AC 10C \n"
+    "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
+
+TEST(Dialogue, ReadsWhatAVerboseTableShows) {
+  const Seen seen = seen_in(kVerboseCycle);
+  EXPECT_EQ(seen.held(1), 3);
+  EXPECT_EQ(seen.held(10), 1);
+  EXPECT_EQ(seen.held(7), 0);
+  ASSERT_TRUE(seen.table.has_value());
+  EXPECT_EQ(seen.table->human_score, 1);
+  EXPECT_EQ(seen.table->computer_score, 1);
+  EXPECT_EQ(seen.table->computer_cards, 3);
+  EXPECT_EQ(seen.table->deck, 2);
+  EXPECT_EQ(seen.drawn, 0);
+  EXPECT_EQ(seen.person_laid_down, std::vector<std::int32_t>{7});
+  EXPECT_EQ(seen.computer_laid_down, std::vector<std::int32_t>{9});
+  EXPECT_EQ(computer_asked(seen), 9);
+  EXPECT_EQ(taken(seen), 0);
+  // Every line but the hand is kept, the unknown one too.
+  EXPECT_EQ(seen.lines.size(), 8U);
+
+  const Seen fished = seen_in(
+      "Computer does not have As. Go fish.\nHuman draws AS.\n"
+      "Human lays down As.\nComputer's Turn... \nHuman has 10s.\n"
+      "Human Score: 2, Computer Score: 1, Computer's cards: 4, Deck: 1\n"
+      "Human's Turn: \n");
+  EXPECT_EQ(fished.drawn, 1);
+  EXPECT_EQ(fished.person_laid_down, std::vector<std::int32_t>{1});
+  EXPECT_EQ(taken(fished), 10);
+  EXPECT_EQ(fished.table->deck, 1);
+
+  // A plain table shows none of it, and the report at the end of a game
+  // is no table line.
+  const Seen plain =
+      seen_in(cycle("Computer has 7s.", "Human has 9s.", "AH 10C") +
+              "\nHuman Score: 2\nComputer Score: 1\n");
+  EXPECT_FALSE(plain.table.has_value());
+  EXPECT_TRUE(plain.person_laid_down.empty());
+  EXPECT_TRUE(plain.computer_laid_down.empty());
+  EXPECT_EQ(plain.drawn, 0);
+}
+
+TEST(Expert, EndsARunOfTakeBacksAfterItsPatience) {
+  const std::vector<Step> start = {
+      {deal("7H 7D 5H 5D 5S 2C 3C"), 0},
+      {cycle(kFishedX, "Human has 7s.", "5H 5D 5S 2C 3C 8D"), 7}};
+  for (const int patience : {3, 10, 80}) {
+    std::vector<Step> steps = start;
+    for (const Step& step : stalled(patience - 1, 7)) steps.push_back(step);
+    for (const Step& step : stalled(1, 0)) steps.push_back(step);
+    expect_answers(expert_person(patience), {"breaks", steps});
+  }
+  std::vector<Step> steps = start;
+  for (const Step& step : stalled(500, 7)) steps.push_back(step);
+  expect_answers(expert_person(kNeverBreaks), {"never breaks", steps});
 }
 
 TEST(HumanLike, AsksForWhatTheComputerAskedForOnceItHoldsSome) {
@@ -240,36 +274,181 @@ bool allow(const Books& books, const Game& game) {
   return !::testing::Test::HasFailure();
 }
 
+// Plays a seeded game against the random or the smart computer at the
+// table `verbosity` says, in which `answer` gives each of the person's
+// answers, or nothing to stop, from what the person sees and the game as
+// it stands.
+template <typename Answer>
+void play(std::uint64_t seed, bool smart, Verbosity verbosity, Answer answer) {
+  std::ostringstream said;
+  const Game* game = nullptr;
+  Input in([&](std::span<char> block) -> std::size_t {
+    const Seen seen = seen_in(said.str());
+    said.str("");
+    const std::optional<std::int32_t> ask = answer(seen, *game);
+    if (!ask) return 0;
+    const std::string line = std::to_string(*ask) + "\n";
+    return line.copy(block.data(), block.size());
+  });
+  Random random(seed);
+  Game played(Console{in, said}, random,
+              smart ? smart_strategy() : random_strategy(), verbosity);
+  game = &played;
+  played.play();  // may stop when the answers run out
+}
+
 // Books that trust only the dialogue never rule out what the game holds:
-// checked at every answer of seeded games in which the person takes back
-// what its books show, or asks at random.
+// checked at every answer of seeded games, at both tables, in which the
+// person takes back what its books show, or asks at random.
 TEST(Books, NeverRuleOutWhatTheGameHolds) {
-  for (const bool smart : {false, true}) {
-    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-      SCOPED_TRACE(::testing::Message() << (smart ? "smart" : "random")
-                                        << " computer, seed " << seed);
-      std::ostringstream said;
-      Books books(Books::Trust::DIALOGUE);
-      Random person_random(seed);
-      const Game* game = nullptr;
-      int answers = 0;
-      Input in([&](std::span<char> block) -> std::size_t {
-        books.read(seen_in(said.str()));
-        said.str("");
-        if (++answers > 300 || !allow(books, *game)) return 0;
-        std::int32_t ask = person_random.uniform(0, 14);
-        for (std::int32_t n = 1; n <= 13 && ask % 2 == 0; ++n) {
-          if (books.fewest_held(n) > 0) ask = n;
-        }
-        books.asked(ask);
-        const std::string answer = std::to_string(ask) + "\n";
-        return answer.copy(block.data(), block.size());
-      });
+  for (const Verbosity verbosity : {Verbosity::PLAIN, Verbosity::VERBOSE}) {
+    for (const bool smart : {false, true}) {
+      for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(::testing::Message()
+                     << (smart ? "smart" : "random") << " computer, seed "
+                     << seed << ", verbose "
+                     << (verbosity == Verbosity::VERBOSE));
+        Books books(Books::Trust::DIALOGUE);
+        Random person_random(seed);
+        int answers = 0;
+        play(seed, smart, verbosity,
+             [&](const Seen& seen,
+                 const Game& game) -> std::optional<std::int32_t> {
+               books.read(seen);
+               if (++answers > 300 || !allow(books, game)) return std::nullopt;
+               std::int32_t ask = person_random.uniform(0, 14);
+               for (std::int32_t n = 1; n <= 13 && ask % 2 == 0; ++n) {
+                 if (books.fewest_held(n) > 0) ask = n;
+               }
+               books.asked(ask);
+               return ask;
+             });
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+// What a verbose table shows of the computer's sets pins down where a
+// rank's four cards are: the sevens the person took are laid down, the
+// computer fishes and lays down nines, and so it holds no other set.  At a
+// plain table it might have laid down any rank it could have held four of.
+TEST(Books, TakeInTheSetsAVerboseTableShows) {
+  const std::string deal_line =
+      "Human Score: 0, Computer Score: 0, Computer's cards: 7, Deck: 38\n";
+  const std::string hand = "AH AD AC 10C";
+  const std::string mine = "Computer has 7s.";
+  const std::string its = "Human does not have 9s. Computer goes fish.";
+  Books verbose(Books::Trust::DIALOGUE);
+  verbose.read(seen_in(kGreeting + deal_line + turn("AH AD AC 7H 7D 7S 10C")));
+  verbose.asked(7);
+  verbose.read(seen_in(mine + "\nHuman lays down 7s.\nComputer's Turn... \n" +
+                       its +
+                       "\nComputer lays down 9s.\nHuman Score: 1, Computer "
+                       "Score: 1, Computer's cards: 3, Deck: 37\n" +
+                       turn(hand)));
+  Books plain(Books::Trust::DIALOGUE);
+  plain.read(seen_in(deal("AH AD AC 7H 7D 7S 10C")));
+  plain.asked(7);
+  plain.read(seen_in(cycle(mine, its, hand)));
+
+  EXPECT_TRUE(verbose.laid_down(7));
+  for (int count = 0; count < Books::kAllFour; ++count) {
+    EXPECT_FALSE(verbose.may_hold(9, count)) << count;
+    EXPECT_TRUE(plain.may_hold(9, count)) << count;
+  }
+  EXPECT_TRUE(verbose.may_hold(9, Books::kAllFour));
+  EXPECT_FALSE(verbose.may_hold(2, Books::kAllFour));
+  EXPECT_TRUE(plain.may_hold(2, Books::kAllFour));
+}
+
+// Reads `said` into `books`, after the person's ask `asked`.
+void enter(Books& books, std::int32_t asked, const std::string& said) {
+  books.asked(asked);
+  books.read(seen_in(said));
+}
+
+// The computer takes three sevens; the person fishes the fourth: so the
+// computer holds exactly three, and the set is the person's for the
+// asking, whatever the imagined deals.
+TEST(MonteCarlo, CompletesASetForCertain) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    Books books(Books::Trust::ASKS_SHOW_A_CARD);
+    books.read(seen_in(deal("7H 7D 7S 2C 3C 4C 5C")));
+    enter(books, 0, cycle(kFishedX, "Human has 7s.", "2C 3C 4C 5C 8D"));
+    enter(books, 0,
+          cycle(kFishedX, "Human does not have Js. Computer goes fish.",
+                "2C 3C 4C 5C 8D 7C"));
+    Random random(seed);
+    EXPECT_EQ(weighed_ask(books, Replies(), 16, random), 7) << seed;
+  }
+}
+
+TEST(MonteCarlo, LearnsHowOftenTheComputerAsksBack) {
+  Replies replies;
+  EXPECT_DOUBLE_EQ(replies.ask_back(), 0.5);
+  for (int i = 0; i < 3; ++i) replies.heard(true, true);
+  replies.heard(false, true);  // nothing was shown to ask back
+  EXPECT_DOUBLE_EQ(replies.ask_back(), 0.8);
+  replies.heard(true, false);
+  EXPECT_DOUBLE_EQ(replies.ask_back(), 4.0 / 6);
+}
+
+// At the deal the person holds three sevens; the fourth is among the 45
+// cards it cannot see, seven of them the computer's.  A fair deal gives
+// the computer that seven 7 times in 45.
+TEST(MonteCarlo, ImaginesDealsAsAFairDealMakesThem) {
+  Books books(Books::Trust::DIALOGUE);
+  books.read(seen_in(deal("7H 7D 7S 2C 3C 4C 5C")));
+  const Imagined ways(books);
+  Random random(1);
+  constexpr int kDraws = 4500;
+  int sevens = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    const Unseen unseen = ways.draw(random);
+    sevens += unseen.computer[7];
+    int deck = 0;
+    for (const int count : unseen.deck) deck += count;
+    ASSERT_EQ(deck, 38);
+  }
+  // 700 expected; the bound is four standard deviations, about 24 each.
+  EXPECT_NEAR(sevens, kDraws * 7 / 45, 100);
+}
+
+// Every imagined deal is one the books allow, with the deck they count,
+// at every answer of seeded games at both tables; and the person who
+// weighs its asks on them never asks for a rank it has laid down.
+TEST(MonteCarlo, ImaginesOnlyWhatTheBooksAllow) {
+  for (const Verbosity verbosity : {Verbosity::PLAIN, Verbosity::VERBOSE}) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(::testing::Message() << "seed " << seed);
+      Books books(Books::Trust::ASKS_SHOW_A_CARD);
+      Person person = monte_carlo_person();
       Random random(seed);
-      Game played(Console{in, said}, random,
-                  smart ? smart_strategy() : random_strategy());
-      game = &played;
-      played.play();  // may stop when the answers run out
+      int answers = 0;
+      play(seed, seed % 2 == 0, verbosity,
+           [&](const Seen& seen,
+               const Game& game) -> std::optional<std::int32_t> {
+             books.read(seen);
+             const Unseen unseen = Imagined(books).draw(random);
+             int deck = 0;
+             for (std::int32_t n = 1; n <= 13; ++n) {
+               const auto at = static_cast<std::size_t>(n);
+               EXPECT_TRUE(books.may_hold(n, unseen.computer[at])) << n;
+               EXPECT_EQ(unseen.computer[at] + unseen.deck[at],
+                         books.laid_down(n) ? 0 : 4 - books.held(n));
+               deck += unseen.deck[at];
+             }
+             EXPECT_EQ(deck, books.deck());
+             const std::int32_t ask = person(seen, random);
+             const auto& laid = game.human().laid_down();
+             EXPECT_EQ(
+                 std::count(laid.begin(), laid.end(), number_to_rank(ask)), 0)
+                 << ask;
+             books.asked(ask);
+             if (++answers > 300 || HasFailure()) return std::nullopt;
+             return ask;
+           });
       if (HasFailure()) return;
     }
   }

@@ -1,0 +1,81 @@
+#ifndef FISHBOWL_BENCH_FAMILY_HPP_
+#define FISHBOWL_BENCH_FAMILY_HPP_
+
+// Who plays in `opponents`: the family of scripted persons, each marked as
+// one a computer may be tuned against or one held out, and the computers,
+// beside which plays a yardstick that no player meets.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "player.hpp"
+#include "rules.hpp"
+#include "strategy.hpp"
+
+namespace fishbowl::bench {
+
+// A scripted person of the family.
+struct Entrant {
+  std::string name;
+  bool held_out = false;         // from tuning
+  std::function<Person()> make;  // a fresh person for each game
+};
+
+// Returns the family, in the order the table shows it.
+std::vector<Entrant> family();
+
+// The person's side of a game, once the game has dealt it; only the
+// yardstick and the watch over the computer look at it.
+struct PersonHand {
+  const Player* player = nullptr;
+
+  const Player& operator*() const { return *player; }
+};
+
+// Makes a computer for one game, given the person's side.
+using MakeComputer = std::function<Strategy(const PersonHand& person)>;
+
+// A computer that plays the family.
+struct Opponent {
+  std::string name;
+  MakeComputer make;
+};
+
+// The computer's last ask as the table heard it, while it stands refused:
+// the person lacked the rank, and has not taken the computer's cards of it
+// since.  A plain value.
+class Refusal {
+ public:
+  void hear(const Ask& ask);
+
+  // Returns the rank refused, or Rank::None.
+  Rank rank() const { return rank_; }
+
+  // Returns whether the person has drawn a card since the refusal.
+  bool person_drew() const { return person_drew_; }
+
+ private:
+  Rank rank_ = Rank::None;
+  bool person_drew_ = false;
+};
+
+// The name of the random computer, whose games every other computer's
+// are measured against.
+inline constexpr const char* kRandomComputer = "random";
+// The name of the computer under tuning.
+inline constexpr const char* kSmartComputer = "smart";
+
+// Returns the game's two computers, the random one first, and the
+// yardstick: a computer that sees the person's hand and their sets, and
+// plays as a computer that must look sensible may: it never asks for a
+// rank out of play, nor again for one it was just refused before the
+// person draws.  It completes a set where it can; else fishes where the
+// person lacks a rank, with one it holds if it can; else takes a rank it
+// holds none of (cards asked back cost it nothing); else asks for any
+// rank in play.  Equals at random.
+std::vector<Opponent> computers();
+
+}  // namespace fishbowl::bench
+
+#endif  // FISHBOWL_BENCH_FAMILY_HPP_
