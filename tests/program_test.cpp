@@ -187,6 +187,8 @@ TEST(Program, AnswersEveryCommandLine) {
        "",
        unexpected("\\033]0;x\\a\\033[2J\\n\\x80")},
       {{"\u202Egnp.exe\u200B"}, 2, "", unexpected("\\u202egnp.exe\\u200b")},
+      {{"--sm\u00ADart"}, 2, "", unexpected("--sm\\u00adart")},
+      {{"--smart\U000E0020"}, 2, "", unexpected("--smart\\U000e0020")},
   };
   for (const std::string& program : {kGame, kBanner}) {
     for (const Case& c : cases) {
