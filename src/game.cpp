@@ -69,7 +69,7 @@ Game::Game(Console console, Random& random, Strategy computer, Deck deck,
            Verbosity verbosity)
     : full_card_deck_(std::move(deck)),
       console_(console),
-      random_(random),
+      computer_random_(random.split()),
       computer_strategy_(std::move(computer)),
       verbosity_(verbosity) {
   assert(full_card_deck_.size() >= 14 && "too few cards to deal");
@@ -156,7 +156,7 @@ void Game::computer_turn() {
   const std::int32_t rank_pick = computer_strategy_.choose(
       ComputerView{computer_player_.hand(), computer_player_.laid_down(),
                    full_card_deck_.size(), person_laid_down},
-      random_);
+      computer_random_);
   assert(rank_pick >= 1 && rank_pick <= 13 && "a strategy named no rank");
   const Rank rank = number_to_rank(rank_pick);
   const Settled settled = settle_ask(Side::COMPUTER, rank);

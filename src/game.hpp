@@ -36,14 +36,16 @@ struct Console {
 class Game {
  public:
   // Creates a freshly dealt game on `console`, shuffled by `random`, in
-  // which `computer` hears every ask and chooses the computer's, with
-  // `random` for its chances, and which shows as much of the table as
-  // `verbosity` says.  The console and the generator must outlive the game.
+  // which `computer` hears every ask and chooses the computer's, with a
+  // generator of its own seeded from `random` after the shuffle, and which
+  // shows as much of the table as `verbosity` says.  The console must
+  // outlive the game.
   Game(Console console, Random& random, Strategy computer,
        Verbosity verbosity = Verbosity::PLAIN);
 
   // Creates a game dealt from the top of `deck`, seven cards each, one at a
-  // time, the person first.  Lets a caller stack the deck.
+  // time, the person first, in which the computer's generator is seeded
+  // from `random`.  Lets a caller stack the deck.
   // Requires: the deck holds at least 14 cards, each one of the 52 and
   // none twice.
   Game(Console console, Random& random, Strategy computer, Deck deck,
@@ -71,6 +73,8 @@ class Game {
 
   // The computer's turn: asks for the rank its strategy chooses and takes
   // it from the person or else draws a card, if the deck still holds one.
+  // The strategy chooses with the computer's own generator, never with the
+  // one that shuffled the deck, whose numbers would give the deck away.
   // At a verbose table the computer sees the person's sets as it chooses,
   // and the turn shows the set it lays down, if any, but never its draw.
   // Requires: the strategy chooses a number from 1 to 13.
@@ -113,7 +117,7 @@ class Game {
   std::uint32_t human_score_ = 0;     // sets the person has laid down
   std::uint32_t computer_score_ = 0;  // sets the computer has laid down
   Console console_;
-  Random& random_;
+  Random computer_random_;  // the computer's chances, and nothing else's
   Strategy computer_strategy_;
   Verbosity verbosity_;
 };

@@ -46,6 +46,8 @@ Random::Random(std::uint64_t seed)
 
 Random Random::from_system() { return Random(entropy_from_os()); }
 
+Random Random::split() { return Random(next()); }
+
 std::int32_t Random::uniform(std::int32_t low, std::int32_t high) {
   assert(low <= high && "an empty range");
   const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low) + 1;

@@ -28,6 +28,11 @@ class Random {
   // gives none.
   static Random from_system();
 
+  // Returns a new generator seeded from one draw of this one, for another
+  // user of chance: its holder learns at most that draw, never this one's
+  // state, and so cannot step this one back to the numbers it drew before.
+  Random split();
+
   // Returns a number drawn uniformly from low to high inclusive.
   // Requires: low <= high.
   std::int32_t uniform(std::int32_t low, std::int32_t high);

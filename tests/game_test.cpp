@@ -414,6 +414,64 @@ TEST(ComputerTurn, SeesThePersonsSetsOnlyAtAVerboseTable) {
   }
 }
 
+// The computer chooses with a generator of its own, seeded once from the
+// game's after the shuffle: never the game's, nor a copy of it, whose
+// numbers a strategy could step back to the order of the deck.  Nothing
+// draws from the game's generator after the deal.
+TEST(ComputerTurn, ChoosesWithAGeneratorOfItsOwn) {
+  Input in(string_source("0\n0\n0\n"));
+  std::ostringstream out;
+  Random random(5);
+  std::vector<const Random*> handed;
+  bool a_copy = false;
+  Game game(Console{in, out}, random,
+            Strategy([&](const ComputerView&, Random& chances) {
+              handed.push_back(&chances);
+              Random games = random;
+              Random its = chances;
+              a_copy = a_copy || games.uniform(INT32_MIN, INT32_MAX) ==
+                                     its.uniform(INT32_MIN, INT32_MAX);
+              return chances.uniform(1, 13);
+            }));
+  Random after_deal = random;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(describe(game.human_turn()), "played");
+    game.computer_turn();
+  }
+  ASSERT_EQ(handed.size(), 3U);
+  for (const Random* chances : handed) {
+    EXPECT_NE(chances, &random);
+    EXPECT_EQ(chances, handed[0]);
+  }
+  EXPECT_FALSE(a_copy);
+  EXPECT_EQ(random.uniform(INT32_MIN, INT32_MAX),
+            after_deal.uniform(INT32_MIN, INT32_MAX));
+}
+
+// The seed fixes the computer's chances as well as the deal: on the same
+// deck, the same asks for the same seed on every machine, and others for
+// another seed.
+TEST(ComputerTurn, TheSeedFixesItsChances) {
+  const auto asks = [](std::uint64_t seed) {
+    Input in(string_source(""));
+    std::ostringstream out;
+    Random random(seed);
+    std::string picks;
+    Game game(Console{in, out}, random,
+              Strategy([&picks, computer = random_strategy()](
+                           const ComputerView& view, Random& chances) mutable {
+                const std::int32_t pick = computer.choose(view, chances);
+                picks += std::to_string(pick) + ' ';
+                return pick;
+              }),
+              Deck(new_deck_order()));
+    for (int i = 0; i < 8; ++i) game.computer_turn();
+    return picks;
+  };
+  EXPECT_EQ(asks(7), "5 9 13 13 13 11 3 4 ");
+  EXPECT_EQ(asks(8), "2 11 7 6 5 8 7 3 ");
+}
+
 TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
   Table table("2C 3C 4C 5C 6C 7C 8C", "2D 3D 4D 5D 6D 7D 8D", "", "7\n");
   table.game.play();
