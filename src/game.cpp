@@ -101,10 +101,10 @@ std::optional<Stop> Game::human_turn() {
   const bool verbose = verbosity_ == Verbosity::VERBOSE;
   if (verbose) {
     say(out,
-        "Human Score: {}, Computer Score: {}, Computer's cards: {}, "
-        "Deck: {}\n",
-        human_score_, computer_score_, computer_player_.hand().size(),
-        full_card_deck_.size());
+        "Round: {}, Human Score: {}, Computer Score: {}, Computer's cards: "
+        "{}, Deck: {}\n",
+        rounds_ + 1, human_score_, computer_score_,
+        computer_player_.hand().size(), full_card_deck_.size());
   }
   out << "Human's Turn: ";
   for (const Card card :
@@ -127,6 +127,7 @@ std::optional<Stop> Game::human_turn() {
     }
     switch (answer.kind) {
       case Answer::Kind::ASK: {
+        ++rounds_;
         const Settled settled = settle_ask(Side::PERSON, answer.rank);
         say(out,
             settled.handed_over > 0 ? "Computer has {}s.\n"

@@ -62,8 +62,9 @@ class Game {
 
   // The person's turn: shows the hand, reads answers until one asks for a
   // rank, and takes that rank from the computer or else draws a card.  A
-  // verbose table shows the scores and counts first, the hand sorted, and
-  // after the answer the card drawn and the set laid down, if any.
+  // verbose table shows first the round's number, the scores and the
+  // counts; then the hand sorted, and after the answer the card drawn and
+  // the set laid down, if any.
   // Returns nothing once the rank is asked for.  Returns the stop instead
   // at the end of input, when the line cannot be read, or when the
   // dialogue can no longer be written; the game is then unchanged, and the
@@ -116,6 +117,7 @@ class Game {
   Player computer_player_;
   std::uint32_t human_score_ = 0;     // sets the person has laid down
   std::uint32_t computer_score_ = 0;  // sets the computer has laid down
+  std::uint64_t rounds_ = 0;  // the person's turns that asked, one a round
   Console console_;
   Random computer_random_;  // the computer's chances, and nothing else's
   Strategy computer_strategy_;

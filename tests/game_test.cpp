@@ -578,7 +578,8 @@ TEST(Play, AWholeGameWordForWordAtAVerboseTable) {
   table.game.play();
   EXPECT_EQ(table.out.str(),
             // The hand sorted: aces first, then by suit within a rank.
-            "Human Score: 0, Computer Score: 0, Computer's cards: 7, Deck: 3\n"
+            "Round: 1, Human Score: 0, Computer Score: 0, Computer's cards: 7, "
+            "Deck: 3\n"
             "Human's Turn: AH AD AC 7H 7D 7S 10C \n"
             "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
             "Computer has 7s.\n"
@@ -587,7 +588,8 @@ TEST(Play, AWholeGameWordForWordAtAVerboseTable) {
             "Human does not have 9s. Computer goes fish.\n"
             "Computer lays down 9s.\n"
             // The person fishes the fourth ace and lays the aces down.
-            "Human Score: 1, Computer Score: 1, Computer's cards: 3, Deck: 2\n"
+            "Round: 2, Human Score: 1, Computer Score: 1, Computer's cards: 3, "
+            "Deck: 2\n"
             "Human's Turn: AH AD AC 10C \n"
             "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
             "Computer does not have As. Go fish.\n"
@@ -597,7 +599,8 @@ TEST(Play, AWholeGameWordForWordAtAVerboseTable) {
             "Human has 10s.\n"
             // An empty hand; the person fishes the last card, and the
             // computer finds the deck empty.
-            "Human Score: 2, Computer Score: 1, Computer's cards: 4, Deck: 1\n"
+            "Round: 3, Human Score: 2, Computer Score: 1, Computer's cards: 4, "
+            "Deck: 1\n"
             "Human's Turn: \n"
             "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
             "Computer does not have Xs. Go fish.\n"

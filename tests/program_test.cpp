@@ -38,16 +38,16 @@ const std::string kComputerSet = "Computer lays down ";
 
 // Checks that `outcome` is a whole game from the greeting to the report,
 // with a computer's turn after every person's turn and nothing lost; at a
-// verbose table, with the scores and counts before every person's turn,
-// the person's draws named and every set laid down said, and else with
-// none of these.
+// verbose table, with the round's number, the scores and counts before
+// every person's turn, the person's draws named and every set laid down
+// said, and else with none of these.
 void expect_whole_game(const Outcome& outcome, bool verbose = false) {
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.err, "");
   EXPECT_TRUE(outcome.out.starts_with(
       kGreeting +
-      (verbose ? "Human Score: 0, Computer Score: 0, Computer's cards: 7, "
-                 "Deck: 38\n"
+      (verbose ? "Round: 1, Human Score: 0, Computer Score: 0, Computer's "
+                 "cards: 7, Deck: 38\n"
                : "") +
       "Human's Turn: "));
   const std::size_t turns = count(outcome.out, "Human's Turn: ");
@@ -76,10 +76,15 @@ void expect_whole_game(const Outcome& outcome, bool verbose = false) {
     EXPECT_EQ(count(outcome.out, "\n" + kDraw), count(outcome.out, kDraw));
     EXPECT_LE(count(outcome.out, kDraw), turns);
     EXPECT_EQ(count(outcome.out, kStatus), turns);
+    EXPECT_EQ(count(outcome.out, "\nRound: "), turns);
+    EXPECT_NE(outcome.out.find("\nRound: " + std::to_string(turns) +
+                               ", Human Score: "),
+              std::string::npos);
     EXPECT_EQ(count(outcome.out, kHumanSet), human);
     EXPECT_EQ(count(outcome.out, kComputerSet), computer);
   } else {
-    for (const std::string& part : {kStatus, kDraw, kHumanSet, kComputerSet}) {
+    for (const std::string& part :
+         {kStatus, kDraw, kHumanSet, kComputerSet, std::string("Round: ")}) {
       EXPECT_EQ(count(outcome.out, part), 0U) << part;
     }
   }
