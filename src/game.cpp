@@ -61,6 +61,16 @@ std::vector<Card> sorted(std::vector<Card> hand) {
 
 }  // namespace
 
+Game::Game(Console console, std::uint64_t number, Strategy computer,
+           Verbosity verbosity)
+    : Game(console, Random(number), std::move(computer), verbosity, number) {}
+
+Game::Game(Console console, Random random, Strategy computer,
+           Verbosity verbosity, std::uint64_t number)
+    : Game(console, random, std::move(computer), verbosity) {
+  number_ = number;
+}
+
 Game::Game(Console console, Random& random, Strategy computer,
            Verbosity verbosity)
     : Game(console, random, std::move(computer), Deck(random), verbosity) {}
@@ -99,6 +109,12 @@ std::optional<Stop> Game::human_turn() {
   assert(!full_card_deck_.empty() && "a turn the person could not fish in");
   std::ostream& out = console_.out;
   const bool verbose = verbosity_ == Verbosity::VERBOSE;
+  if (verbose && rounds_ == 0 && number_) {
+    say(out,
+        "Game number {}: play it again with the same options and "
+        "--seed {}.\n",
+        *number_, *number_);
+  }
   if (verbose) {
     say(out,
         "Round: {}, Human Score: {}, Computer Score: {}, Computer's cards: "

@@ -35,11 +35,17 @@ struct Console {
 // Not copyable: a game is played once, on one console.
 class Game {
  public:
-  // Creates a freshly dealt game on `console`, shuffled by `random`, in
-  // which `computer` hears every ask and chooses the computer's, with a
-  // generator of its own seeded from `random` after the shuffle, and which
-  // shows as much of the table as `verbosity` says.  The console must
-  // outlive the game.
+  // Creates game number `number` on `console`: dealt from a deck shuffled
+  // by Random(number), in which `computer` hears every ask and chooses the
+  // computer's, with a generator of its own seeded from that one after the
+  // shuffle, and which shows as much of the table as `verbosity` says.  A
+  // verbose table names the number before the first hand, so that the
+  // game can be played again.  The console must outlive the game.
+  Game(Console console, std::uint64_t number, Strategy computer,
+       Verbosity verbosity = Verbosity::PLAIN);
+
+  // Creates a game as above, shuffled by `random`, which then seeds the
+  // computer's generator, but without a number to name.
   Game(Console console, Random& random, Strategy computer,
        Verbosity verbosity = Verbosity::PLAIN);
 
@@ -62,9 +68,10 @@ class Game {
 
   // The person's turn: shows the hand, reads answers until one asks for a
   // rank, and takes that rank from the computer or else draws a card.  A
-  // verbose table shows first the round's number, the scores and the
-  // counts; then the hand sorted, and after the answer the card drawn and
-  // the set laid down, if any.
+  // verbose table shows first the game's number, in the first round of a
+  // numbered game, and the round's number, the scores and the counts; then
+  // the hand sorted, and after the answer the card drawn and the set laid
+  // down, if any.
   // Returns nothing once the rank is asked for.  Returns the stop instead
   // at the end of input, when the line cannot be read, or when the
   // dialogue can no longer be written; the game is then unchanged, and the
@@ -94,6 +101,11 @@ class Game {
   Verbosity verbosity() const { return verbosity_; }
 
  private:
+  // Creates game number `number`, shuffled by `random`, which is
+  // Random(number).
+  Game(Console console, Random random, Strategy computer, Verbosity verbosity,
+       std::uint64_t number);
+
   // What one ask came to.  A plain value.
   struct Settled {
     std::size_t handed_over = 0;  // cards of the rank from the other side
@@ -122,6 +134,7 @@ class Game {
   Random computer_random_;  // the computer's chances, and nothing else's
   Strategy computer_strategy_;
   Verbosity verbosity_;
+  std::optional<std::uint64_t> number_{};  // the game's, if it has one
 };
 
 }  // namespace fishbowl

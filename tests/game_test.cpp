@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -97,6 +98,31 @@ TEST(Deal, AShuffledDeckDealsSevenEachAndKeepsEveryCardOnce) {
   EXPECT_EQ(game.computer().hand().size(), 7U);
   EXPECT_EQ(game.deck().size(), 38U);
   EXPECT_EQ(testing::check_cards(game), "");
+}
+
+// A seed deals the same hands on every machine, big-endian and 32-bit
+// ones too, where CI runs this test as well: the seeds at both ends of
+// the range and a few between.
+TEST(Deal, ASeedDealsTheSameHandsOnEveryMachine) {
+  const struct {
+    std::uint64_t seed;
+    const char* human;
+    const char* computer;
+  } cases[] = {
+      {0, "6C 6D 10H AS 6H 10D 3S", "9H 5D JS AD 3C KD 7C"},
+      {1, "10H AH 10S 7S 5D 7D 2H", "8C 8D 4S AC QS 3S JD"},
+      {2026, "8S 6D 4C AS 7D 4H 9H", "KD JS QD 6C 10C 10D KS"},
+      {9223372036854775808U, "8H KC AS 2S 7H 10C 2D", "7D 4S 5D 4H JD QD 6D"},
+      {18446744073709551615U, "2C AS 4C JS 6D 2S 5S", "2D 3C QS QC 2H KS 4D"},
+  };
+  for (const auto& c : cases) {
+    Input in(string_source(""));
+    std::ostringstream out;
+    const Game game(Console{in, out}, c.seed, random_strategy());
+    EXPECT_EQ(text(game.human().hand()), c.human) << c.seed;
+    EXPECT_EQ(text(game.computer().hand()), c.computer) << c.seed;
+    EXPECT_EQ(game.deck().size(), 38U);
+  }
 }
 
 TEST(Deal, RefusesADeckThatIsNotPartOfOne) {
@@ -530,6 +556,66 @@ TEST(Play, AnEmptyHandStillTakesItsTurnsUntilTheDeckIsEmpty) {
                                  "Computer Score: 1\n"
                                  "It's a tie!\n");
   EXPECT_EQ(text(table.game.human().hand()), "AS");
+}
+
+// Returns `lines` answers drawn from `seed`: mostly ranks, some 0 to go
+// fishing.
+std::string answers_from(std::uint64_t seed, int lines) {
+  Random random(seed);
+  std::string answers;
+  for (int i = 0; i < lines; ++i) {
+    answers += std::to_string(random.uniform(0, 13)) + '\n';
+  }
+  return answers;
+}
+
+// Returns the dialogue of a game against the chosen computer, at the
+// chosen table, on `answers`: game number `seed`, or, without `numbered`,
+// a game shuffled by Random(seed) alone.
+std::string dialogue(std::uint64_t seed, bool numbered, bool smart,
+                     Verbosity verbosity, const std::string& answers) {
+  Input in(string_source(answers));
+  std::ostringstream out;
+  Random random(seed);
+  Strategy computer = smart ? smart_strategy() : random_strategy();
+  std::optional<Game> game;
+  if (numbered) {
+    game.emplace(Console{in, out}, seed, std::move(computer), verbosity);
+  } else {
+    game.emplace(Console{in, out}, random, std::move(computer), verbosity);
+  }
+  game->play();
+  return out.str();
+}
+
+// The same seed and the same answers replay a game word for word, with
+// either computer at either table; the number only adds its line, once,
+// before the first round's at a verbose table, and nothing at a plain one.
+TEST(Play, ASeedReplaysItsGameWordForWord) {
+  const std::string answers = answers_from(99, 200);
+  for (const Verbosity verbosity : {Verbosity::PLAIN, Verbosity::VERBOSE}) {
+    const bool verbose = verbosity == Verbosity::VERBOSE;
+    for (const bool smart : {false, true}) {
+      for (const std::uint64_t seed :
+           {0ULL, 2026ULL, 18446744073709551615ULL}) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + (smart ? ", smart" : "") +
+                     (verbose ? ", verbose" : ""));
+        const std::string played =
+            dialogue(seed, true, smart, verbosity, answers);
+        EXPECT_EQ(dialogue(seed, true, smart, verbosity, answers), played);
+        EXPECT_NE(dialogue(seed + 1, true, smart, verbosity, answers), played);
+        const std::string number = std::to_string(seed);
+        EXPECT_EQ(played,
+                  (verbose ? "Game number " + number +
+                                 ": play it again with the same options and "
+                                 "--seed " +
+                                 number + ".\n"
+                           : "") +
+                      dialogue(seed, false, smart, verbosity, answers));
+        EXPECT_NE(played.find("Game Over.\n"), std::string::npos);
+      }
+    }
+  }
 }
 
 TEST(Play, AWholeGameWordForWord) {

@@ -158,7 +158,9 @@ TEST(Terminal, AVerboseTableShowsTheCountsAndTheCardDrawn) {
   const std::string& screen = terminal.screen();
   EXPECT_TRUE(in_order(
       screen,
-      {"Working game\r\n"
+      {"Working game\r\nGame number ",
+       ": play it again with the same options and --seed ",
+       ".\r\n"
        "Round: 1, Human Score: 0, Computer Score: 0, Computer's cards: 7, "
        "Deck: 38\r\n"
        "Human's Turn: ",
