@@ -61,6 +61,16 @@ std::vector<Card> sorted(std::vector<Card> hand) {
 
 }  // namespace
 
+Game::Game(Console console, std::uint64_t number, Strategy computer,
+           Verbosity verbosity)
+    : Game(console, Random(number), std::move(computer), verbosity, number) {}
+
+Game::Game(Console console, Random random, Strategy computer,
+           Verbosity verbosity, std::uint64_t number)
+    : Game(console, random, std::move(computer), verbosity) {
+  number_ = number;
+}
+
 Game::Game(Console console, Random& random, Strategy computer,
            Verbosity verbosity)
     : Game(console, random, std::move(computer), Deck(random), verbosity) {}
@@ -69,7 +79,7 @@ Game::Game(Console console, Random& random, Strategy computer, Deck deck,
            Verbosity verbosity)
     : full_card_deck_(std::move(deck)),
       console_(console),
-      random_(random),
+      computer_random_(random.split()),
       computer_strategy_(std::move(computer)),
       verbosity_(verbosity) {
   assert(full_card_deck_.size() >= 14 && "too few cards to deal");
@@ -99,12 +109,18 @@ std::optional<Stop> Game::human_turn() {
   assert(!full_card_deck_.empty() && "a turn the person could not fish in");
   std::ostream& out = console_.out;
   const bool verbose = verbosity_ == Verbosity::VERBOSE;
+  if (verbose && rounds_ == 0 && number_) {
+    say(out,
+        "Game number {}: play it again with the same options and "
+        "--seed {}.\n",
+        *number_, *number_);
+  }
   if (verbose) {
     say(out,
-        "Human Score: {}, Computer Score: {}, Computer's cards: {}, "
-        "Deck: {}\n",
-        human_score_, computer_score_, computer_player_.hand().size(),
-        full_card_deck_.size());
+        "Round: {}, Human Score: {}, Computer Score: {}, Computer's cards: "
+        "{}, Deck: {}\n",
+        rounds_ + 1, human_score_, computer_score_,
+        computer_player_.hand().size(), full_card_deck_.size());
   }
   out << "Human's Turn: ";
   for (const Card card :
@@ -127,6 +143,7 @@ std::optional<Stop> Game::human_turn() {
     }
     switch (answer.kind) {
       case Answer::Kind::ASK: {
+        ++rounds_;
         const Settled settled = settle_ask(Side::PERSON, answer.rank);
         say(out,
             settled.handed_over > 0 ? "Computer has {}s.\n"
@@ -156,7 +173,7 @@ void Game::computer_turn() {
   const std::int32_t rank_pick = computer_strategy_.choose(
       ComputerView{computer_player_.hand(), computer_player_.laid_down(),
                    full_card_deck_.size(), person_laid_down},
-      random_);
+      computer_random_);
   assert(rank_pick >= 1 && rank_pick <= 13 && "a strategy named no rank");
   const Rank rank = number_to_rank(rank_pick);
   const Settled settled = settle_ask(Side::COMPUTER, rank);

@@ -35,15 +35,23 @@ struct Console {
 // Not copyable: a game is played once, on one console.
 class Game {
  public:
-  // Creates a freshly dealt game on `console`, shuffled by `random`, in
-  // which `computer` hears every ask and chooses the computer's, with
-  // `random` for its chances, and which shows as much of the table as
-  // `verbosity` says.  The console and the generator must outlive the game.
+  // Creates game number `number` on `console`: dealt from a deck shuffled
+  // by Random(number), in which `computer` hears every ask and chooses the
+  // computer's, with a generator of its own seeded from that one after the
+  // shuffle, and which shows as much of the table as `verbosity` says.  A
+  // verbose table names the number before the first hand, so that the
+  // game can be played again.  The console must outlive the game.
+  Game(Console console, std::uint64_t number, Strategy computer,
+       Verbosity verbosity = Verbosity::PLAIN);
+
+  // Creates a game as above, shuffled by `random`, which then seeds the
+  // computer's generator, but without a number to name.
   Game(Console console, Random& random, Strategy computer,
        Verbosity verbosity = Verbosity::PLAIN);
 
   // Creates a game dealt from the top of `deck`, seven cards each, one at a
-  // time, the person first.  Lets a caller stack the deck.
+  // time, the person first, in which the computer's generator is seeded
+  // from `random`.  Lets a caller stack the deck.
   // Requires: the deck holds at least 14 cards, each one of the 52 and
   // none twice.
   Game(Console console, Random& random, Strategy computer, Deck deck,
@@ -60,8 +68,10 @@ class Game {
 
   // The person's turn: shows the hand, reads answers until one asks for a
   // rank, and takes that rank from the computer or else draws a card.  A
-  // verbose table shows the scores and counts first, the hand sorted, and
-  // after the answer the card drawn and the set laid down, if any.
+  // verbose table shows first the game's number, in the first round of a
+  // numbered game, and the round's number, the scores and the counts; then
+  // the hand sorted, and after the answer the card drawn and the set laid
+  // down, if any.
   // Returns nothing once the rank is asked for.  Returns the stop instead
   // at the end of input, when the line cannot be read, or when the
   // dialogue can no longer be written; the game is then unchanged, and the
@@ -71,6 +81,8 @@ class Game {
 
   // The computer's turn: asks for the rank its strategy chooses and takes
   // it from the person or else draws a card, if the deck still holds one.
+  // The strategy chooses with the computer's own generator, never with the
+  // one that shuffled the deck, whose numbers would give the deck away.
   // At a verbose table the computer sees the person's sets as it chooses,
   // and the turn shows the set it lays down, if any, but never its draw.
   // Requires: the strategy chooses a number from 1 to 13.
@@ -89,6 +101,11 @@ class Game {
   Verbosity verbosity() const { return verbosity_; }
 
  private:
+  // Creates game number `number`, shuffled by `random`, which is
+  // Random(number).
+  Game(Console console, Random random, Strategy computer, Verbosity verbosity,
+       std::uint64_t number);
+
   // What one ask came to.  A plain value.
   struct Settled {
     std::size_t handed_over = 0;  // cards of the rank from the other side
@@ -112,10 +129,12 @@ class Game {
   Player computer_player_;
   std::uint32_t human_score_ = 0;     // sets the person has laid down
   std::uint32_t computer_score_ = 0;  // sets the computer has laid down
+  std::uint64_t rounds_ = 0;  // the person's turns that asked, one a round
   Console console_;
-  Random& random_;
+  Random computer_random_;  // the computer's chances, and nothing else's
   Strategy computer_strategy_;
   Verbosity verbosity_;
+  std::optional<std::uint64_t> number_{};  // the game's, if it has one
 };
 
 }  // namespace fishbowl

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -34,15 +35,16 @@ int stopped(const fishbowl::Stop& stop) {
 }
 
 // Greets and plays one game on standard input and std::cout, with the
-// computer and the table that `options` ask for, and returns the exit
-// status.
+// computer, the table and the game's number that `options` ask for, and
+// returns the exit status.  Without a number the system picks one.
 int play_game(const fishbowl::GameOptions& options) {
   fishbowl::print_greeting(std::cout);
   std::optional<fishbowl::Stop> stop;
   try {
     fishbowl::Input in(fishbowl::fd_source(STDIN_FILENO));
-    fishbowl::Random random = fishbowl::Random::from_system();
-    fishbowl::Game game(fishbowl::Console{in, std::cout}, random,
+    const std::uint64_t number =
+        options.seed ? *options.seed : fishbowl::Random::system_seed();
+    fishbowl::Game game(fishbowl::Console{in, std::cout}, number,
                         options.smart ? fishbowl::smart_strategy()
                                       : fishbowl::random_strategy(),
                         options.verbose ? fishbowl::Verbosity::VERBOSE

@@ -20,31 +20,30 @@ std::uint64_t splitmix64(std::uint64_t& x) {
   return z ^ (z >> 31U);
 }
 
-std::array<std::uint64_t, 4> entropy_from_os() {
-  std::array<std::uint64_t, 4> words{};
+}  // namespace
+
+Random::Random(std::uint64_t seed)
+    : state_{splitmix64(seed), splitmix64(seed), splitmix64(seed),
+             splitmix64(seed)} {
+  // splitmix64 mixes distinct numbers into distinct words, so at most one
+  // of the four is zero: never the all-zero state, which would yield zeros
+  // forever.
+  assert(state_ != (std::array<std::uint64_t, 4>{}) && "a dead state");
+}
+
+std::uint64_t Random::system_seed() {
+  std::uint64_t seed = 0;
   // POSIX's getentropy fills a request of at most 256 bytes whole or
-  // fails; signals do not cut it short.
-  static_assert(sizeof words <= 256);
-  if (getentropy(words.data(), sizeof words) != 0) {
+  // fails; signals do not cut it short.  The bytes are random, so their
+  // order does not matter.
+  if (getentropy(&seed, sizeof seed) != 0) {
     throw std::system_error(errno, std::generic_category(),
                             "cannot read entropy from the system");
   }
-  return words;
+  return seed;
 }
 
-}  // namespace
-
-Random::Random(const std::array<std::uint64_t, 4>& state) : state_(state) {
-  // The all-zero state would yield zeros forever.
-  if (state_ == std::array<std::uint64_t, 4>{}) state_[0] = 1;
-}
-
-Random::Random(std::uint64_t seed)
-    : Random(std::array<std::uint64_t, 4>{splitmix64(seed), splitmix64(seed),
-                                          splitmix64(seed), splitmix64(seed)}) {
-}
-
-Random Random::from_system() { return Random(entropy_from_os()); }
+Random Random::split() { return Random(next()); }
 
 std::int32_t Random::uniform(std::int32_t low, std::int32_t high) {
   assert(low <= high && "an empty range");

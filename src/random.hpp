@@ -8,25 +8,30 @@
 
 namespace fishbowl {
 
-// The game's source of chance: xoshiro256**, whose 256 bits of state are as
-// many as the seed taken from the operating system.  Its 2^256 - 1 states
-// outnumber the 52! (about 2^226) orders of a deck, so counting rules out
-// none of them, as it rules out nearly all for a generator seeded from one
-// 32-bit number, which can deal at most 2^32 orders.  That is all the size
-// promises: that every order does come out of some state, or that all come
-// out equally often, is not proven for this generator.
+// The game's source of chance: xoshiro256**, seeded from one 64-bit number
+// through splitmix64.  Both work on 64-bit words alone, so a seed gives the
+// same numbers on every machine, whatever its byte order or word size.
+//
+// What a seed promises: the same seed, the same numbers, and so the same
+// deal and the same chances.  Not that every deal can come of some seed:
+// 2^64 seeds reach at most 2^64 of the 52! (about 2^226) orders of a deck,
+// and which orders they do reach, or how evenly, is not proven for this
+// generator.
 //
 // Copyable: a copy goes on to draw the same numbers as the original.
 class Random {
  public:
-  // Creates a generator that replays the same numbers for the same seed;
-  // for tests and benchmarks that must repeat a game exactly.
+  // Creates a generator that replays the same numbers for the same seed.
   explicit Random(std::uint64_t seed);
 
-  // Returns a generator seeded from the operating system's entropy, so
-  // that every run differs.  Throws std::system_error when the system
-  // gives none.
-  static Random from_system();
+  // Returns a seed read from the operating system's entropy, so that every
+  // run differs.  Throws std::system_error when the system gives none.
+  static std::uint64_t system_seed();
+
+  // Returns a new generator seeded from one draw of this one, for another
+  // user of chance: its holder learns at most that draw, never this one's
+  // state, and so cannot step this one back to the numbers it drew before.
+  Random split();
 
   // Returns a number drawn uniformly from low to high inclusive.
   // Requires: low <= high.
@@ -44,8 +49,6 @@ class Random {
   }
 
  private:
-  explicit Random(const std::array<std::uint64_t, 4>& state);
-
   // Returns a number drawn uniformly from 0 to bound - 1.
   // Requires: bound > 0.
   std::uint64_t below(std::uint64_t bound);

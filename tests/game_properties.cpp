@@ -158,13 +158,14 @@ std::string set_line(const Before& before, const Game& game,
 // after the hand's line, less the lines of a verbose table, and sets
 // `broken` to the first rule broken.
 std::string check_person_table(const Before& before, const Game& game,
-                               const std::string& wrote,
+                               std::uint64_t round, const std::string& wrote,
                                const std::optional<Stop>& stop,
                                std::string& broken) {
   const bool verbose = game.verbosity() == Verbosity::VERBOSE;
   std::string head;
   if (verbose) {
-    head = "Human Score: " + std::to_string(before.human_score) +
+    head = "Round: " + std::to_string(round) +
+           ", Human Score: " + std::to_string(before.human_score) +
            ", Computer Score: " + std::to_string(before.computer_score) +
            ", Computer's cards: " + std::to_string(before.computer_cards) +
            ", Deck: " + std::to_string(before.deck.size()) + "\n";
@@ -229,7 +230,7 @@ std::string check_computer_table(const Before& before, const Game& game,
 
 }  // namespace
 
-Cycle play_cycle(Game& game, std::ostringstream& out) {
+Cycle play_cycle(Game& game, std::ostringstream& out, std::uint64_t round) {
   Cycle cycle;
   out.str("");
   const Before before_person(game);
@@ -239,8 +240,8 @@ Cycle play_cycle(Game& game, std::ostringstream& out) {
     cycle.broken = "after the person's turn: " + broken;
     return cycle;
   }
-  cycle.person_asked = check_person_table(before_person, game, person_wrote,
-                                          cycle.stop, cycle.broken);
+  cycle.person_asked = check_person_table(
+      before_person, game, round, person_wrote, cycle.stop, cycle.broken);
   if (!cycle.broken.empty() || cycle.stop) return cycle;
   out.str("");
   const Before before_computer(game);
@@ -356,13 +357,13 @@ std::string check_game_against(std::string_view data, Strategy computer,
   std::size_t next = 0;  // the next line the person's turn reads
   // Each person's turn takes at least one line, so the lines bound the
   // cycles.
-  while (!game.deck().empty()) {
+  for (std::uint64_t round = 1; !game.deck().empty(); ++round) {
     const std::string turn =
         "the person's turn from line " + std::to_string(next + 1);
     std::optional<Stop> stop;
     const std::string expected =
         expected_turn(game, lines, cut_short, next, stop);
-    const Cycle cycle = play_cycle(game, out);
+    const Cycle cycle = play_cycle(game, out, round);
     if (describe(cycle.stop) != describe(stop)) {
       return turn + " ended otherwise than the reference reads it: " +
              describe(cycle.stop);

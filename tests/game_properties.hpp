@@ -34,14 +34,15 @@ struct Cycle {
 // the person's turn, and then, unless it stopped the game, the computer's.
 // Looks with check_cards() after each turn, and at what the turn showed
 // of the table: the hand's line, the hand as it was, sorted at a verbose
-// table; there, before it, the scores and counts as they were, and after
-// the answer the card the person drew, which joined their hand, and a
-// set's line exactly when a score grew, naming the rank that left the
-// game; and the computer's turn, which shows its answer and, at a
-// verbose table, its set, but never its draw.  Stops at a broken rule.
-// Empties `out` first.
-// Requires: the deck is not empty, and the game was dealt all 52 cards.
-Cycle play_cycle(Game& game, std::ostringstream& out);
+// table; there, before it, `round`, the cycle's number counted from 1,
+// and the scores and counts as they were, and after the answer the card
+// the person drew, which joined their hand, and a set's line exactly when
+// a score grew, naming the rank that left the game; and the computer's
+// turn, which shows its answer and, at a verbose table, its set, but never
+// its draw.  Stops at a broken rule.  Empties `out` first.
+// Requires: the deck is not empty, the game was dealt all 52 cards and
+// has no number to name.
+Cycle play_cycle(Game& game, std::ostringstream& out, std::uint64_t round);
 
 // Lets Game::play write the report of `game`, whose dialogue goes to
 // `out`, and returns what is wrong with it, or "" when it is the report of

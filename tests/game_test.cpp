@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -97,6 +98,31 @@ TEST(Deal, AShuffledDeckDealsSevenEachAndKeepsEveryCardOnce) {
   EXPECT_EQ(game.computer().hand().size(), 7U);
   EXPECT_EQ(game.deck().size(), 38U);
   EXPECT_EQ(testing::check_cards(game), "");
+}
+
+// A seed deals the same hands on every machine, big-endian and 32-bit
+// ones too, where CI runs this test as well: the seeds at both ends of
+// the range and a few between.
+TEST(Deal, ASeedDealsTheSameHandsOnEveryMachine) {
+  const struct {
+    std::uint64_t seed;
+    const char* human;
+    const char* computer;
+  } cases[] = {
+      {0, "6C 6D 10H AS 6H 10D 3S", "9H 5D JS AD 3C KD 7C"},
+      {1, "10H AH 10S 7S 5D 7D 2H", "8C 8D 4S AC QS 3S JD"},
+      {2026, "8S 6D 4C AS 7D 4H 9H", "KD JS QD 6C 10C 10D KS"},
+      {9223372036854775808U, "8H KC AS 2S 7H 10C 2D", "7D 4S 5D 4H JD QD 6D"},
+      {18446744073709551615U, "2C AS 4C JS 6D 2S 5S", "2D 3C QS QC 2H KS 4D"},
+  };
+  for (const auto& c : cases) {
+    Input in(string_source(""));
+    std::ostringstream out;
+    const Game game(Console{in, out}, c.seed, random_strategy());
+    EXPECT_EQ(text(game.human().hand()), c.human) << c.seed;
+    EXPECT_EQ(text(game.computer().hand()), c.computer) << c.seed;
+    EXPECT_EQ(game.deck().size(), 38U);
+  }
 }
 
 TEST(Deal, RefusesADeckThatIsNotPartOfOne) {
@@ -414,6 +440,64 @@ TEST(ComputerTurn, SeesThePersonsSetsOnlyAtAVerboseTable) {
   }
 }
 
+// The computer chooses with a generator of its own, seeded once from the
+// game's after the shuffle: never the game's, nor a copy of it, whose
+// numbers a strategy could step back to the order of the deck.  Nothing
+// draws from the game's generator after the deal.
+TEST(ComputerTurn, ChoosesWithAGeneratorOfItsOwn) {
+  Input in(string_source("0\n0\n0\n"));
+  std::ostringstream out;
+  Random random(5);
+  std::vector<const Random*> handed;
+  bool a_copy = false;
+  Game game(Console{in, out}, random,
+            Strategy([&](const ComputerView&, Random& chances) {
+              handed.push_back(&chances);
+              Random games = random;
+              Random its = chances;
+              a_copy = a_copy || games.uniform(INT32_MIN, INT32_MAX) ==
+                                     its.uniform(INT32_MIN, INT32_MAX);
+              return chances.uniform(1, 13);
+            }));
+  Random after_deal = random;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(describe(game.human_turn()), "played");
+    game.computer_turn();
+  }
+  ASSERT_EQ(handed.size(), 3U);
+  for (const Random* chances : handed) {
+    EXPECT_NE(chances, &random);
+    EXPECT_EQ(chances, handed[0]);
+  }
+  EXPECT_FALSE(a_copy);
+  EXPECT_EQ(random.uniform(INT32_MIN, INT32_MAX),
+            after_deal.uniform(INT32_MIN, INT32_MAX));
+}
+
+// The seed fixes the computer's chances as well as the deal: on the same
+// deck, the same asks for the same seed on every machine, and others for
+// another seed.
+TEST(ComputerTurn, TheSeedFixesItsChances) {
+  const auto asks = [](std::uint64_t seed) {
+    Input in(string_source(""));
+    std::ostringstream out;
+    Random random(seed);
+    std::string picks;
+    Game game(Console{in, out}, random,
+              Strategy([&picks, computer = random_strategy()](
+                           const ComputerView& view, Random& chances) mutable {
+                const std::int32_t pick = computer.choose(view, chances);
+                picks += std::to_string(pick) + ' ';
+                return pick;
+              }),
+              Deck(new_deck_order()));
+    for (int i = 0; i < 8; ++i) game.computer_turn();
+    return picks;
+  };
+  EXPECT_EQ(asks(7), "5 9 13 13 13 11 3 4 ");
+  EXPECT_EQ(asks(8), "2 11 7 6 5 8 7 3 ");
+}
+
 TEST(Play, ReportsAtOnceWhenTheDeckIsEmpty) {
   Table table("2C 3C 4C 5C 6C 7C 8C", "2D 3D 4D 5D 6D 7D 8D", "", "7\n");
   table.game.play();
@@ -474,6 +558,66 @@ TEST(Play, AnEmptyHandStillTakesItsTurnsUntilTheDeckIsEmpty) {
   EXPECT_EQ(text(table.game.human().hand()), "AS");
 }
 
+// Returns `lines` answers drawn from `seed`: mostly ranks, some 0 to go
+// fishing.
+std::string answers_from(std::uint64_t seed, int lines) {
+  Random random(seed);
+  std::string answers;
+  for (int i = 0; i < lines; ++i) {
+    answers += std::to_string(random.uniform(0, 13)) + '\n';
+  }
+  return answers;
+}
+
+// Returns the dialogue of a game against the chosen computer, at the
+// chosen table, on `answers`: game number `seed`, or, without `numbered`,
+// a game shuffled by Random(seed) alone.
+std::string dialogue(std::uint64_t seed, bool numbered, bool smart,
+                     Verbosity verbosity, const std::string& answers) {
+  Input in(string_source(answers));
+  std::ostringstream out;
+  Random random(seed);
+  Strategy computer = smart ? smart_strategy() : random_strategy();
+  std::optional<Game> game;
+  if (numbered) {
+    game.emplace(Console{in, out}, seed, std::move(computer), verbosity);
+  } else {
+    game.emplace(Console{in, out}, random, std::move(computer), verbosity);
+  }
+  game->play();
+  return out.str();
+}
+
+// The same seed and the same answers replay a game word for word, with
+// either computer at either table; the number only adds its line, once,
+// before the first round's at a verbose table, and nothing at a plain one.
+TEST(Play, ASeedReplaysItsGameWordForWord) {
+  const std::string answers = answers_from(99, 200);
+  for (const Verbosity verbosity : {Verbosity::PLAIN, Verbosity::VERBOSE}) {
+    const bool verbose = verbosity == Verbosity::VERBOSE;
+    for (const bool smart : {false, true}) {
+      for (const std::uint64_t seed :
+           {0ULL, 2026ULL, 18446744073709551615ULL}) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + (smart ? ", smart" : "") +
+                     (verbose ? ", verbose" : ""));
+        const std::string played =
+            dialogue(seed, true, smart, verbosity, answers);
+        EXPECT_EQ(dialogue(seed, true, smart, verbosity, answers), played);
+        EXPECT_NE(dialogue(seed + 1, true, smart, verbosity, answers), played);
+        const std::string number = std::to_string(seed);
+        EXPECT_EQ(played,
+                  (verbose ? "Game number " + number +
+                                 ": play it again with the same options and "
+                                 "--seed " +
+                                 number + ".\n"
+                           : "") +
+                      dialogue(seed, false, smart, verbosity, answers));
+        EXPECT_NE(played.find("Game Over.\n"), std::string::npos);
+      }
+    }
+  }
+}
+
 TEST(Play, AWholeGameWordForWord) {
   Table table("7H 7D 7S 2H 3H 4H 5H", "7C 9D 9S 9C 10H JH QH", "9H AS KS",
               "seven\n7\n1\n\n0\n", {9, 2, 6});
@@ -520,7 +664,8 @@ TEST(Play, AWholeGameWordForWordAtAVerboseTable) {
   table.game.play();
   EXPECT_EQ(table.out.str(),
             // The hand sorted: aces first, then by suit within a rank.
-            "Human Score: 0, Computer Score: 0, Computer's cards: 7, Deck: 3\n"
+            "Round: 1, Human Score: 0, Computer Score: 0, Computer's cards: 7, "
+            "Deck: 3\n"
             "Human's Turn: AH AD AC 7H 7D 7S 10C \n"
             "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
             "Computer has 7s.\n"
@@ -529,7 +674,8 @@ TEST(Play, AWholeGameWordForWordAtAVerboseTable) {
             "Human does not have 9s. Computer goes fish.\n"
             "Computer lays down 9s.\n"
             // The person fishes the fourth ace and lays the aces down.
-            "Human Score: 1, Computer Score: 1, Computer's cards: 3, Deck: 2\n"
+            "Round: 2, Human Score: 1, Computer Score: 1, Computer's cards: 3, "
+            "Deck: 2\n"
             "Human's Turn: AH AD AC 10C \n"
             "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
             "Computer does not have As. Go fish.\n"
@@ -539,7 +685,8 @@ TEST(Play, AWholeGameWordForWordAtAVerboseTable) {
             "Human has 10s.\n"
             // An empty hand; the person fishes the last card, and the
             // computer finds the deck empty.
-            "Human Score: 2, Computer Score: 1, Computer's cards: 4, Deck: 1\n"
+            "Round: 3, Human Score: 2, Computer Score: 1, Computer's cards: 4, "
+            "Deck: 1\n"
             "Human's Turn: \n"
             "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): "
             "Computer does not have Xs. Go fish.\n"

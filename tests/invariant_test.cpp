@@ -76,7 +76,8 @@ TEST(WholeGames, KeepEveryCardInOnePlaceAndReportTheScores) {
     ASSERT_EQ(testing::check_cards(game), "");
     for (int cycles = 1; !game.deck().empty(); ++cycles) {
       ASSERT_LT(cycles, kMostCycles) << "the game does not end";
-      const testing::Cycle cycle = testing::play_cycle(game, out);
+      const testing::Cycle cycle =
+          testing::play_cycle(game, out, static_cast<std::uint64_t>(cycles));
       ASSERT_EQ(cycle.broken, "");
       ASSERT_EQ(testing::describe(cycle.stop), "played");
     }

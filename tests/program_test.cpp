@@ -6,8 +6,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "child.hpp"
 #include "dialogue.hpp"
@@ -36,20 +38,45 @@ const std::string kDraw = "Human draws ";
 const std::string kHumanSet = "Human lays down ";
 const std::string kComputerSet = "Computer lays down ";
 
+// Returns the line with which a verbose game names its number.
+std::string number_line(const std::string& number) {
+  return "Game number " + number +
+         ": play it again with the same options and --seed " + number + ".\n";
+}
+
+// Returns the number that a verbose game names after the greeting, or
+// nothing if it names none.
+std::optional<std::string> game_number(const std::string& out) {
+  const std::string before = kGreeting + "Game number ";
+  if (!out.starts_with(before)) return std::nullopt;
+  const std::size_t digits = out.find_first_not_of("0123456789", before.size());
+  const std::string number = out.substr(before.size(), digits - before.size());
+  if (number.empty() ||
+      out.compare(kGreeting.size(), number_line(number).size(),
+                  number_line(number)) != 0) {
+    return std::nullopt;
+  }
+  return number;
+}
+
 // Checks that `outcome` is a whole game from the greeting to the report,
 // with a computer's turn after every person's turn and nothing lost; at a
-// verbose table, with the scores and counts before every person's turn,
-// the person's draws named and every set laid down said, and else with
-// none of these.
+// verbose table, with the game's number before the first round, and the
+// round's number, the scores and counts before every person's turn, the
+// person's draws named and every set laid down said, and else with none
+// of these.
 void expect_whole_game(const Outcome& outcome, bool verbose = false) {
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.err, "");
-  EXPECT_TRUE(outcome.out.starts_with(
-      kGreeting +
-      (verbose ? "Human Score: 0, Computer Score: 0, Computer's cards: 7, "
-                 "Deck: 38\n"
-               : "") +
-      "Human's Turn: "));
+  std::string head = kGreeting;
+  if (verbose) {
+    const std::optional<std::string> number = game_number(outcome.out);
+    EXPECT_TRUE(number) << outcome.out.substr(0, 200);
+    head += number_line(number.value_or("")) +
+            "Round: 1, Human Score: 0, Computer Score: 0, Computer's cards: 7, "
+            "Deck: 38\n";
+  }
+  EXPECT_TRUE(outcome.out.starts_with(head + "Human's Turn: "));
   const std::size_t turns = count(outcome.out, "Human's Turn: ");
   EXPECT_GE(turns, 1U);
   EXPECT_EQ(count(outcome.out, "\n" + kPrompt), count(outcome.out, kPrompt));
@@ -76,10 +103,17 @@ void expect_whole_game(const Outcome& outcome, bool verbose = false) {
     EXPECT_EQ(count(outcome.out, "\n" + kDraw), count(outcome.out, kDraw));
     EXPECT_LE(count(outcome.out, kDraw), turns);
     EXPECT_EQ(count(outcome.out, kStatus), turns);
+    EXPECT_EQ(count(outcome.out, "\nRound: "), turns);
+    EXPECT_NE(outcome.out.find("\nRound: " + std::to_string(turns) +
+                               ", Human Score: "),
+              std::string::npos);
+    EXPECT_EQ(count(outcome.out, "Game number "), 1U);
     EXPECT_EQ(count(outcome.out, kHumanSet), human);
     EXPECT_EQ(count(outcome.out, kComputerSet), computer);
   } else {
-    for (const std::string& part : {kStatus, kDraw, kHumanSet, kComputerSet}) {
+    for (const std::string& part :
+         {kStatus, kDraw, kHumanSet, kComputerSet, std::string("Game number "),
+          std::string("Round: ")}) {
       EXPECT_EQ(count(outcome.out, part), 0U) << part;
     }
   }
@@ -113,7 +147,8 @@ TEST(Program, TwoRunsDealDifferentGames) {
 // greets.
 TEST(Program, AnswersEveryCommandLine) {
   const std::string usage =
-      "Usage: fishbowl [--smart] [--verbose] [--help] [--version]\n";
+      "Usage: fishbowl [--smart] [--verbose] [--seed N] [--help] "
+      "[--version]\n";
   const std::string help =
       usage +
       "\n"
@@ -132,19 +167,30 @@ TEST(Program, AnswersEveryCommandLine) {
       "what\n"
       "             the table has shown and how you play, and asks for what\n"
       "             should gain it most, instead of one that asks at random\n"
-      "  --verbose  show the table as players see it: your hand sorted, the\n"
-      "             card you draw, every set laid down, and before each of\n"
-      "             your turns both scores and how many cards the computer\n"
-      "             holds and the deck has left\n"
+      "  --verbose  show the table as players see it: the game's number, "
+      "your\n"
+      "             hand sorted, the card you draw, every set laid down, and\n"
+      "             before each of your turns the round, both scores and how\n"
+      "             many cards the computer holds and the deck has left\n"
+      "  --seed N   play game number N, from 0 to 2^64 - 1: the same number\n"
+      "             deals the same cards and gives the computer the same\n"
+      "             chances, so the same answers play the same game again;\n"
+      "             also --seed=N\n"
       "  --help     print this help and exit\n"
       "  --version  print the program's name and version and exit\n"
       "\n"
-      "Options may come in any order, and more than once.  The first --help\n"
-      "or --version is answered in place of a game; an argument that is no\n"
-      "option is an error, whatever else is given.\n";
+      "Options may come in any order, and more than once; the last --seed\n"
+      "counts.  The first --help or --version is answered in place of a\n"
+      "game; an argument that is no option, or a seed that is no such\n"
+      "number, is an error, whatever else is given.\n";
   const std::string version = "fishbowl " FISHBOWL_VERSION "\n";
   const auto unexpected = [&usage](const std::string& shown) {
     return "fishbowl: unexpected argument '" + shown + "'\n" + usage;
+  };
+  const std::string needs =
+      "fishbowl: --seed needs a number from 0 to 18446744073709551615";
+  const auto bad_seed = [&usage, &needs](const std::string& shown) {
+    return needs + ", not '" + shown + "'\n" + usage;
   };
   struct Case {
     std::vector<std::string> args;
@@ -187,6 +233,29 @@ TEST(Program, AnswersEveryCommandLine) {
        "",
        unexpected("\\033]0;x\\a\\033[2J\\n\\x80")},
       {{"\u202Egnp.exe\u200B"}, 2, "", unexpected("\\u202egnp.exe\\u200b")},
+      {{"--sm\u00ADart"}, 2, "", unexpected("--sm\\u00adart")},
+      {{"--smart\U000E0020"}, 2, "", unexpected("--smart\\U000e0020")},
+      // A seed, in either form, the last one counting; or else a usage
+      // error that names it, whatever else is given.
+      {{"--seed", "0"}, 0, kGreeting, ""},
+      {{"--seed=18446744073709551615", "--smart", "--verbose"},
+       0,
+       kGreeting,
+       ""},
+      {{"--seed", "x", "--seed", "1"}, 2, "", bad_seed("x")},
+      {{"--seed", "1", "--help"}, 0, help, ""},
+      {{"--version", "--seed=7"}, 0, version, ""},
+      {{"--seed", "-1"}, 2, "", bad_seed("-1")},
+      {{"--seed", "18446744073709551616"},
+       2,
+       "",
+       bad_seed("18446744073709551616")},
+      {{"--seed="}, 2, "", bad_seed("")},
+      {{"--seed", "12x"}, 2, "", bad_seed("12x")},
+      {{"--seed", "\x1B[2J"}, 2, "", bad_seed("\\033[2J")},
+      {{"--smart", "--seed"}, 2, "", needs + "\n" + usage},
+      {{"--help", "--seed", "x"}, 2, "", bad_seed("x")},
+      {{"--seed", "--version"}, 2, "", bad_seed("--version")},
   };
   for (const std::string& program : {kGame, kBanner}) {
     for (const Case& c : cases) {
@@ -204,6 +273,57 @@ TEST(Program, AnswersEveryCommandLine) {
       EXPECT_EQ(outcome.out, c.out) << name;
       EXPECT_EQ(outcome.err, c.err) << name;
     }
+  }
+}
+
+// Answers that ask for a few ranks, then go fishing to the end.
+const std::string kAsking = "7\n1\n13\n12\n" + fishing_answers();
+
+// The same seed and the same answers give the same dialogue, byte for
+// byte, with either computer at either table, and another seed another
+// game.
+TEST(Program, ASeedReplaysItsGameWordForWord) {
+  const struct {
+    std::vector<std::string> args;
+    bool verbose;
+    std::string number;
+  } cases[] = {
+      {{"--seed", "42"}, false, "42"},
+      {{"--seed=42", "--smart"}, false, "42"},
+      {{"--verbose", "--seed", "0042"}, true, "42"},
+      {{"--smart", "--verbose", "--seed=18446744073709551615"},
+       true,
+       "18446744073709551615"},
+  };
+  for (const auto& c : cases) {
+    std::string name;
+    for (const std::string& arg : c.args) name += " " + arg;
+    SCOPED_TRACE(name);
+    const Outcome first = run(kGame, kAsking, Launch{.args = c.args});
+    expect_whole_game(first, c.verbose);
+    EXPECT_EQ(run(kGame, kAsking, Launch{.args = c.args}).out, first.out);
+    if (c.verbose) {
+      EXPECT_EQ(game_number(first.out), c.number);
+    }
+  }
+  EXPECT_NE(run(kGame, kAsking, Launch{.args = {"--seed", "42"}}).out,
+            run(kGame, kAsking, Launch{.args = {"--seed", "43"}}).out);
+}
+
+// A verbose game without a seed names its number before the first hand,
+// and the same options with that number play the same game again.
+TEST(Program, TheNumberOfAVerboseGameReplaysIt) {
+  for (const bool smart : {false, true}) {
+    SCOPED_TRACE(smart ? "smart" : "random");
+    std::vector<std::string> args = {"--verbose"};
+    if (smart) args.emplace_back("--smart");
+    const Outcome first = run(kGame, kAsking, Launch{.args = args});
+    expect_whole_game(first, true);
+    const std::optional<std::string> number = game_number(first.out);
+    ASSERT_TRUE(number);
+    args.insert(args.end(), {"--seed", *number});
+    const Outcome again = run(kGame, kAsking, Launch{.args = args});
+    EXPECT_EQ(again.out, first.out);
   }
 }
 
@@ -385,6 +505,10 @@ TEST(Program, SaysSoWhenTheSystemRefusesWhatItNeeds) {
             "fishbowl: cannot read entropy from the system: Function not "
             "implemented\n");
   EXPECT_EQ(no_entropy.out, kGreeting);
+  // A game whose number is given needs none.
+  expect_whole_game(
+      run(kGame, fishing_answers(),
+          Launch{.args = {"--seed", "1"}, .preload = NO_ENTROPY_SHIM}));
 
   const Outcome no_memory =
       run(kGame, fishing_answers(), Launch{.preload = NO_MEMORY_SHIM});

@@ -254,9 +254,9 @@ TEST(SmartComputer, PlaysASeededGameAsRecorded) {
             Strategy(Recording{smart_strategy(), asks}));
   game.play();  // until the answers run out
   EXPECT_EQ(asks,
-            "3 7 2 7 1 12 13 9 13 1 1 3 7 2 6 12 7 11 11 6 7 1 6 9 1 11 11 12 "
-            "1 7 1 2 11 12 8 6 4 2 8 5 12 4 13 7 3 5 3 6 9 12 11 7 3 2 2 10 "
-            "2 2 8 5 ");
+            "3 7 2 7 1 1 13 9 13 1 12 3 7 2 6 1 7 11 11 6 7 8 6 9 1 11 11 12 "
+            "10 7 1 2 11 12 8 6 4 2 8 5 12 4 13 5 3 5 3 6 9 12 11 7 3 2 5 3 "
+            "2 3 2 5 ");
 }
 
 }  // namespace

@@ -158,11 +158,14 @@ TEST(Terminal, AVerboseTableShowsTheCountsAndTheCardDrawn) {
   const std::string& screen = terminal.screen();
   EXPECT_TRUE(in_order(
       screen,
-      {"Working game\r\n"
-       "Human Score: 0, Computer Score: 0, Computer's cards: 7, Deck: 38\r\n"
+      {"Working game\r\nGame number ",
+       ": play it again with the same options and --seed ",
+       ".\r\n"
+       "Round: 1, Human Score: 0, Computer Score: 0, Computer's cards: 7, "
+       "Deck: 38\r\n"
        "Human's Turn: ",
        kPrompt + "0\r\nComputer does not have Xs. Go fish.\r\nHuman draws ",
-       "Computer's Turn... \r\n", "Human Score: ", ", Deck: 3",
+       "Computer's Turn... \r\n", "Round: 2, Human Score: ", ", Deck: 3",
        "\r\nHuman's Turn: ", kPrompt}))
       << screen;
   // The card drawn by its name alone, on a line of its own.
