@@ -73,6 +73,21 @@ void Refusal::hear(const Ask& ask) {
   }
 }
 
+void Sight::hear(const Ask& ask) {
+  if (ask.rank == Rank::None) return;
+  int& seen = seen_[rank_index(ask.rank)];
+  seen = ask.asker == Side::COMPUTER ? std::max(seen, 1) + ask.handed_over : 0;
+}
+
+bool Sight::out_of_play(const ComputerView& view, Rank rank) const {
+  const auto holds = [rank](std::span<const Rank> ranks) {
+    return std::find(ranks.begin(), ranks.end(), rank) != ranks.end();
+  };
+  if (holds(view.person_laid_down)) return true;
+  return holds(view.laid_down) &&
+         (view.sets_shown || seen_[rank_index(rank)] >= 4);
+}
+
 namespace {
 
 // A hand's cards of each rank, by the rank's number.
@@ -91,7 +106,10 @@ class Seeing {
  public:
   explicit Seeing(const PersonHand& person) : person_(person) {}
 
-  void hear(const Ask& ask) { refusal_.hear(ask); }
+  void hear(const Ask& ask) {
+    refusal_.hear(ask);
+    sight_.hear(ask);
+  }
 
   std::int32_t choose(const ComputerView& view, Random& random) const {
     const std::array<int, 14> theirs = counted((*person_).hand());
@@ -99,7 +117,10 @@ class Seeing {
     Wants wants{};
     for (std::int32_t n = 1; n <= 13; ++n) {
       const Rank rank = number_to_rank(n);
-      if (holds(view.laid_down, rank) || holds((*person_).laid_down(), rank)) {
+      // The person's sets it sees; its own it may fish with where the
+      // person cannot tell them, which shows nothing true.
+      if (sight_.out_of_play(view, rank) ||
+          holds((*person_).laid_down(), rank)) {
         continue;
       }
       const auto at = static_cast<std::size_t>(n);
@@ -121,8 +142,7 @@ class Seeing {
     // whose set the table has not shown is the least foolish ask.
     if (*std::max_element(wants.begin(), wants.end()) == 0) {
       for (std::size_t at = 0; at < kRanks; ++at) {
-        wants[at] = !holds(view.laid_down, rank_at(at)) &&
-                    !holds(view.person_laid_down, rank_at(at));
+        wants[at] = !sight_.out_of_play(view, rank_at(at));
       }
     }
     return most_wanted(wants, random);
@@ -131,6 +151,7 @@ class Seeing {
  private:
   const PersonHand& person_;
   Refusal refusal_;
+  Sight sight_;
 };
 
 }  // namespace

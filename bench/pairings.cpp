@@ -32,12 +32,6 @@ bool holds(std::span<const Rank> ranks, Rank rank) {
   return std::find(ranks.begin(), ranks.end(), rank) != ranks.end();
 }
 
-// Returns whether `rank` is out of play in sight of both sides: laid down
-// by the computer, or by the person at a table that shows it.
-bool out_in_sight(const ComputerView& view, Rank rank) {
-  return holds(view.laid_down, rank) || holds(view.person_laid_down, rank);
-}
-
 // Returns whether the person lacks a card of some rank still in play, one
 // that nobody has laid down, other than `refused`, which the computer may
 // not ask for again before the person draws.
@@ -69,10 +63,15 @@ class Watched {
     // that nobody handed anything over for drew a card.
     if (ask.handed_over == 0) could_fish_ = false;
     refusal_.hear(ask);
+    sight_.hear(ask);
     computer_.hear(ask);
   }
 
   std::int32_t choose(const ComputerView& view, Random& random) {
+    // A set laid down moves the game on as a card drawn does: a run is
+    // judged from the last of either.
+    if (view.laid_down.size() != sets_) could_fish_ = false;
+    sets_ = view.laid_down.size();
     if (lacks_a_rank(view, *person_,
                      refusal_.person_drew() ? Rank::None : refusal_.rank())) {
       could_fish_ = true;
@@ -80,18 +79,24 @@ class Watched {
     const std::int32_t pick = computer_.choose(view, random);
     const Rank rank = number_to_rank(pick);
     ++outcome_.asks;
-    if (refusal_.rank() != Rank::None && rank == refusal_.rank()) {
+    // Once every set is down, as at the last turn of some games, no ask
+    // is left in play; where the rank just refused is the only one, asking
+    // it again is the least foolish ask there is.
+    bool any_in_play = false;
+    bool other_in_play = false;
+    for (std::size_t at = 0; at < kRanks; ++at) {
+      const bool in_play = !sight_.out_of_play(view, rank_at(at));
+      any_in_play = any_in_play || in_play;
+      other_in_play =
+          other_in_play || (in_play && rank_at(at) != refusal_.rank());
+    }
+    if (refusal_.rank() != Rank::None && rank == refusal_.rank() &&
+        (other_in_play || refusal_.person_drew())) {
       ++(refusal_.person_drew() ? outcome_.repeated_after_draw
                                 : outcome_.repeated_before_draw);
     }
-    // Once every set is down, as at the last turn of some games, no ask
-    // is left in play.
-    bool any_in_play = false;
-    for (std::size_t at = 0; at < kRanks; ++at) {
-      any_in_play = any_in_play || !out_in_sight(view, rank_at(at));
-    }
     if (!any_in_play) return pick;
-    if (out_in_sight(view, rank)) {
+    if (sight_.out_of_play(view, rank)) {
       ++outcome_.out_of_play;
     } else if (holds((*person_).laid_down(), rank)) {
       ++outcome_.unseen_out_of_play;
@@ -105,6 +110,8 @@ class Watched {
   bool& could_fish_;
   Outcome& outcome_;
   Refusal refusal_;
+  Sight sight_;
+  std::size_t sets_ = 0;  // the computer's, at its last turn
 };
 
 // Plays one game and adds it to `outcome`.

@@ -25,7 +25,8 @@ struct Outcome {
   long wins = 0, ties = 0, losses = 0;
   long endless = 0;    // stopped after kMostCycles
   long could_end = 0;  // of those, the games in which, at one of the
-                       // computer's turns since the last draw, the person
+                       // computer's turns since the last draw or the
+                       // computer's last set laid down, the person
                        // lacked a rank that nobody had laid down, so that
                        // an ask for it would draw (the ask refused last
                        // not counted before the person draws, since the
@@ -35,8 +36,7 @@ struct Outcome {
   // before the person drew a card or took some of that rank, and after.
   long repeated_before_draw = 0;
   long repeated_after_draw = 0;
-  // Asks for a rank out of play that both sides can see: one the computer
-  // laid down, or, at a verbose table, the person.
+  // Asks for a rank out of play that both sides can see (see Sight).
   long out_of_play = 0;
   // Asks for a rank the person laid down at a plain table, which the
   // computer is not shown.
