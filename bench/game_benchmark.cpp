@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "answer.hpp"
+#include "computer/smart_computer.hpp"
 #include "game.hpp"
 #include "input.hpp"
 #include "match.hpp"
 #include "persons.hpp"
-#include "smart_computer.hpp"
 #include "tests/dialogue.hpp"
 #include "tests/string_source.hpp"
 

@@ -57,6 +57,9 @@ Suit number_to_suit(std::int32_t num_suit);
 // prompt, less one: the ace is 0, the two is 1, ..., the king is 12.
 constexpr std::size_t kRanks = 13;
 
+// The index that stands for no rank, past the thirteen.
+constexpr std::size_t kNoRank = kRanks;
+
 // Returns the index of `rank`.  Requires: rank is not Rank::None.
 std::size_t rank_index(Rank rank);
 

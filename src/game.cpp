@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -164,7 +165,6 @@ std::optional<Stop> Game::human_turn() {
 }
 
 void Game::computer_turn() {
-  console_.out << "Computer's Turn... \n";
   // The person's sets lie face up only at a verbose table.
   const std::span<const Rank> person_laid_down =
       verbosity_ == Verbosity::VERBOSE
@@ -172,9 +172,15 @@ void Game::computer_turn() {
           : std::span<const Rank>();
   const std::int32_t rank_pick = computer_strategy_.choose(
       ComputerView{computer_player_.hand(), computer_player_.laid_down(),
-                   full_card_deck_.size(), person_laid_down},
+                   full_card_deck_.size(), person_laid_down,
+                   verbosity_ == Verbosity::VERBOSE},
       computer_random_);
-  assert(rank_pick >= 1 && rank_pick <= 13 && "a strategy named no rank");
+  // A number outside the thirteen would be a fault of the strategy's; the
+  // game refuses it before anything of the turn is said or done.
+  if (rank_pick < 1 || rank_pick > 13) {
+    throw std::logic_error("the computer asked for no rank");
+  }
+  console_.out << "Computer's Turn... \n";
   const Rank rank = number_to_rank(rank_pick);
   const Settled settled = settle_ask(Side::COMPUTER, rank);
   say(console_.out,

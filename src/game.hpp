@@ -6,11 +6,11 @@
 #include <ostream>
 
 #include "cards.hpp"
+#include "computer/strategy.hpp"
 #include "input.hpp"
 #include "player.hpp"
 #include "random.hpp"
 #include "stop.hpp"
-#include "strategy.hpp"
 #include "verbosity.hpp"
 
 namespace fishbowl {
@@ -85,7 +85,8 @@ class Game {
   // one that shuffled the deck, whose numbers would give the deck away.
   // At a verbose table the computer sees the person's sets as it chooses,
   // and the turn shows the set it lays down, if any, but never its draw.
-  // Requires: the strategy chooses a number from 1 to 13.
+  // Throws std::logic_error, before it writes or changes anything, when
+  // the strategy chooses a number outside 1 to 13.
   void computer_turn();
 
   // Write the two halves of the end-of-game report: both scores, and the

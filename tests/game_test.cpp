@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -329,6 +330,20 @@ struct Listener {
 // The computer hears every ask as it is settled, with how many cards
 // changed hands, and sees its own hand and the deck's size when it
 // chooses.
+// A strategy that names no rank is a fault of the program's: the game
+// refuses it, and neither says nor changes anything of the turn.
+TEST(ComputerTurn, RefusesANumberThatNamesNoRank) {
+  for (const std::int32_t pick : {0, 14, -1, 1000}) {
+    Table table("7H 2C 4C 5C 6C 8C 9C", "7D 7S 9D 10D JD QD KD", "AS AD", "",
+                {pick});
+    EXPECT_THROW(table.game.computer_turn(), std::logic_error) << pick;
+    EXPECT_EQ(table.out.str(), "") << pick;
+    EXPECT_EQ(text(table.game.human().hand()), "7H 2C 4C 5C 6C 8C 9C");
+    EXPECT_EQ(text(table.game.computer().hand()), "7D 7S 9D 10D JD QD KD");
+    EXPECT_EQ(table.game.deck().size(), 2U);
+  }
+}
+
 TEST(ComputerTurn, ItsStrategyHearsEveryAskAndSeesItsHand) {
   std::vector<Ask> heard;
   std::vector<Card> seen_hand;

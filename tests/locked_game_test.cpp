@@ -1,5 +1,6 @@
 // A game that nobody ends must cost no more memory than any other: a
-// million cycles of a locked game, with every byte the program allocates
+// million cycles of a locked game, the smart computer weighing every ask
+// of its own on its imagined deals, with every byte the program allocates
 // counted.  A test binary of its own, since it replaces operator new.
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
-#include "person_model.hpp"
+#include "computer/person_model.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace fishbowl {
@@ -10,133 +11,208 @@ namespace {
 constexpr Side kPerson = Side::PERSON;
 constexpr Side kComputer = Side::COMPUTER;
 
-// What a few asks show of one rank.
-TEST(PersonModel, KeepsWhatTheAsksShowOfEachRank) {
+// The counts a person may have, as the bits of RankFacts::counts.
+constexpr std::uint8_t counts(std::initializer_list<int> may) {
+  std::uint8_t bits = 0;
+  for (const int count : may) bits |= static_cast<std::uint8_t>(1U << count);
+  return bits;
+}
+
+// What a few asks prove of one rank: the counts the person may have of it,
+// in hand or in a set laid down, worked out by hand from the rules.
+TEST(PersonModel, KeepsWhatTheAsksProveOfEachRank) {
   struct Row {
     const char* story;
     std::vector<Ask> asks;
     Rank rank;
-    RankFacts facts;  // what must then be known of `rank`
+    std::uint8_t counts;
+    bool refused;
   };
   const Row rows[] = {
-      {"the person took two sevens from the computer",
+      {"nothing heard: any count, four being a set laid down unseen",
+       {},
+       Rank::SEVEN,
+       counts({0, 1, 2, 3, 4}),
+       false},
+      {"they took two sevens to however many they had: two or three, or "
+       "all four, laid down",
        {{kPerson, Rank::SEVEN, 2}},
        Rank::SEVEN,
-       {.person_holds = 2, .person_asked = true}},
-      {"the person asked for sevens twice and took two, then one",
-       {{kPerson, Rank::SEVEN, 2},
-        {kComputer, Rank::TWO, 0},
-        {kPerson, Rank::SEVEN, 1}},
-       Rank::SEVEN,
-       {.person_holds = 3, .person_asked = true}},
-      {"the person asked for fours and went fishing: likely theirs",
-       {{kPerson, Rank::FOUR, 0}},
-       Rank::FOUR,
-       {.person_asked = true}},
-      {"the computer took two nines: the person has none, and has seen "
-       "the computer ask for one and take two",
-       {{kPerson, Rank::FOUR, 0}, {kComputer, Rank::NINE, 2}},
+       counts({2, 3, 4}),
+       false},
+      {"they took three aces: either they hold three, or they had the "
+       "fourth and laid the set down, so three are not certain in hand",
+       {{kPerson, Rank::ACE, 3}},
+       Rank::ACE,
+       counts({3, 4}),
+       false},
+      {"the computer took their nines: none left",
+       {{kComputer, Rank::NINE, 2}},
        Rank::NINE,
-       {.person_lacks = true, .shown = 3}},
-      {"the person had no fives: refused until they draw",
+       counts({0}),
+       false},
+      {"the computer took their nines, then they went fishing: the card "
+       "drawn may be a nine",
+       {{kComputer, Rank::NINE, 2}, {kPerson, Rank::TWO, 0}},
+       Rank::NINE,
+       counts({0, 1}),
+       false},
+      {"the computer took their nines, then they took two back: exactly "
+       "two, however long nobody draws",
+       {{kComputer, Rank::NINE, 2},
+        {kPerson, Rank::NINE, 2},
+        {kComputer, Rank::FOUR, 1},
+        {kPerson, Rank::FOUR, 1}},
+       Rank::NINE,
+       counts({2}),
+       false},
+      {"they had no fives: none in hand, or a set of them laid down "
+       "unseen; refused until they draw",
        {{kComputer, Rank::FIVE, 0}},
        Rank::FIVE,
-       {.person_lacks = true, .refused = true, .shown = 1}},
-      {"the person had no fives, then went fishing: they may have one now",
+       counts({0, 4}),
+       true},
+      {"they had no fives, then went fishing",
        {{kComputer, Rank::FIVE, 0}, {kPerson, Rank::SIX, 0}},
        Rank::FIVE,
-       {.shown = 1}},
-      {"the person had no fives, then took the computer's: they hold them",
-       {{kComputer, Rank::FIVE, 0}, {kPerson, Rank::FIVE, 1}},
-       Rank::FIVE,
-       {.person_holds = 1, .person_asked = true}},
-      {"the person took three kings, and the fourth the computer drew "
-       "next: they laid them down",
-       {{kPerson, Rank::KING, 3},
-        {kComputer, Rank::TWO, 0},
-        {kPerson, Rank::KING, 1}},
-       Rank::KING,
-       {.person_asked = true, .laid_down = true}},
-      {"the person took two queens, to the two they held, and then had "
-       "none: they laid the set down unseen",
+       counts({0, 1, 4}),
+       false},
+      {"they took two queens, then had none: the set is laid down",
        {{kPerson, Rank::QUEEN, 2}, {kComputer, Rank::QUEEN, 0}},
        Rank::QUEEN,
-       {.person_lacks = true, .refused = true, .laid_down = true, .shown = 1}},
+       counts({4}),
+       false},
+      {"they had exactly two kings and took two more, nobody drawing in "
+       "between but the computer: all four are theirs, in hand while "
+       "another set goes down first, or laid down",
+       {{kComputer, Rank::KING, 1},
+        {kPerson, Rank::KING, 2},
+        {kComputer, Rank::TWO, 0},
+        {kPerson, Rank::THREE, 1},
+        {kComputer, Rank::FOUR, 0},
+        {kPerson, Rank::KING, 2}},
+       Rank::KING,
+       counts({4}),
+       false},
       {"the person asked for no rank: nothing is learnt of any",
        {{kPerson, Rank::None, 0}},
        Rank::ACE,
-       {}},
+       counts({0, 1, 2, 3, 4}),
+       false},
   };
   for (const Row& row : rows) {
     PersonModel model;
     for (const Ask& ask : row.asks) model.hear(ask);
     const RankFacts& got = model.ranks[rank_index(row.rank)];
-    EXPECT_EQ(got.person_holds, row.facts.person_holds) << row.story;
-    EXPECT_EQ(got.person_lacks, row.facts.person_lacks) << row.story;
-    EXPECT_EQ(got.refused, row.facts.refused) << row.story;
-    EXPECT_EQ(got.person_asked, row.facts.person_asked) << row.story;
-    EXPECT_EQ(got.laid_down, row.facts.laid_down) << row.story;
-    EXPECT_EQ(got.shown, row.facts.shown) << row.story;
+    EXPECT_EQ(got.counts, row.counts) << row.story;
+    EXPECT_EQ(got.refused, row.refused) << row.story;
   }
 }
 
-// Each habit is counted where the ones before it left the ask open.
-TEST(PersonModel, CountsEachHabitWhereItCouldShow) {
+TEST(PersonModel, ReadsItsCounts) {
+  RankFacts facts;
+  facts.counts = counts({2, 3, 4});
+  EXPECT_EQ(facts.at_least(), 2);
+  EXPECT_FALSE(facts.lacks());
+  EXPECT_FALSE(facts.complete());
+  facts.counts = counts({0, 4});
+  EXPECT_EQ(facts.at_least(), 0);
+  EXPECT_TRUE(facts.lacks());
+  facts.counts = counts({4});
+  EXPECT_EQ(facts.at_least(), 4);
+  EXPECT_TRUE(facts.complete());
+  EXPECT_TRUE(facts.lacks());
   PersonModel model;
-  // Nothing shown yet: asking for no rank is fishing on purpose.
-  model.hear({kPerson, Rank::None, 0});
-  model.hear({kComputer, Rank::NINE, 2});
-  // Just taken: the person asks the nines back.
-  model.hear({kPerson, Rank::NINE, 2});
-  model.hear({kComputer, Rank::TWO, 0});
-  // The twos were shown by the ask, and the person asks for fours.
-  model.hear({kPerson, Rank::FOUR, 0});
-  model.hear({kComputer, Rank::THREE, 0});
-  // In vain last time, and again now.
-  model.hear({kPerson, Rank::FOUR, 0});
-  model.hear({kComputer, Rank::FOUR, 3});
-  // They leave the fours with the computer and ask for sixes, which they
-  // turn out to lack.
-  model.hear({kPerson, Rank::SIX, 0});
-  model.hear({kComputer, Rank::SIX, 0});
-  const Habits& habits = model.habits;
-  EXPECT_EQ(habits.fishes_on_purpose.chances, 1U);
-  EXPECT_EQ(habits.fishes_on_purpose.times, 1U);
-  EXPECT_EQ(habits.takes_back.chances, 2U);
-  EXPECT_EQ(habits.takes_back.times, 1U);
-  EXPECT_EQ(habits.asks_shown.chances, 1U);
-  EXPECT_EQ(habits.asks_shown.times, 0U);
-  EXPECT_EQ(habits.asks_again.chances, 1U);
-  EXPECT_EQ(habits.asks_again.times, 1U);
-  // The fours they asked for were in their hand, three came over; the
-  // sixes were not.
-  EXPECT_EQ(habits.asks_for_held.chances, 2U);
-  EXPECT_EQ(habits.asks_for_held.times, 1U);
-  // A rate starts from an even guess.
-  EXPECT_DOUBLE_EQ(Habit{}.rate(), 0.5);
-  EXPECT_DOUBLE_EQ(habits.asks_again.rate(), 2.0 / 3.0);
+  model.saw_laid_down(Rank::JACK);
+  EXPECT_TRUE(model.ranks[rank_index(Rank::JACK)].complete());
 }
 
-TEST(PersonModel, MeasuresTheRunsWithoutADraw) {
+// What the person has seen of the computer's hand, and which of its asks
+// stand refused.
+TEST(PersonModel, KnowsWhatThePersonSawAndWhatTheyRefused) {
   PersonModel model;
   model.hear({kComputer, Rank::NINE, 2});
-  model.hear({kPerson, Rank::NINE, 2});
-  model.hear({kComputer, Rank::NINE, 2});
-  EXPECT_EQ(model.runs.quiet, 3U);
+  EXPECT_EQ(model.ranks[rank_index(Rank::NINE)].shown, 3);  // one asked, two
   EXPECT_EQ(model.just_taken(), rank_index(Rank::NINE));
-  // The person goes fishing rather than take the nines back.
-  model.hear({kPerson, Rank::None, 0});
-  EXPECT_EQ(model.runs.quiet, 0U);
-  EXPECT_EQ(model.runs.longest_declined, 3U);
-  EXPECT_EQ(model.runs.longest_ended, 0U);
-  model.hear({kComputer, Rank::TWO, 1});
+  model.hear({kPerson, Rank::NINE, 3});
+  EXPECT_EQ(model.ranks[rank_index(Rank::NINE)].shown, 0);
+  EXPECT_EQ(model.just_taken(), kNoRank);
+  // Asked with one and handed three: they saw all four, a set.
+  model.hear({kComputer, Rank::NINE, 3});
+  EXPECT_EQ(model.ranks[rank_index(Rank::NINE)].shown, 4);
+
   model.hear({kPerson, Rank::TWO, 1});
-  EXPECT_TRUE(model.person_just_took());
   model.hear({kComputer, Rank::SIX, 0});
-  EXPECT_EQ(model.runs.longest_ended, 2U);
-  EXPECT_EQ(model.runs.longest_declined, 3U);
-  EXPECT_EQ(model.not_asked_for(rank_index(Rank::SIX)), 0U);
-  EXPECT_EQ(model.not_asked_for(rank_index(Rank::NINE)), 2U);
+  EXPECT_EQ(model.just_refused(), rank_index(Rank::SIX));
+  model.hear({kPerson, Rank::TWO, 1});  // a take: still no draw
+  EXPECT_EQ(model.just_refused(), rank_index(Rank::SIX));
+  model.hear({kComputer, Rank::FOUR, 1});
+  EXPECT_EQ(model.just_refused(), kNoRank);  // its last ask took cards
+  model.hear({kComputer, Rank::EIGHT, 0});
+  model.hear({kPerson, Rank::TWO, 0});  // they drew
+  EXPECT_EQ(model.just_refused(), kNoRank);
+}
+
+// Each habit is counted where a reply is imagined to try it: asking back
+// what was just taken first, and only where that was not done, asking for
+// what the computer showed.
+TEST(PersonModel, CountsEachHabitInTheOrderOfTheReply) {
+  PersonModel model;
+  // Nothing shown yet: no habit has a chance.
+  model.hear({kPerson, Rank::None, 0});
+  EXPECT_EQ(model.habits.asks_shown.chances.count(), 0U);
+  model.hear({kComputer, Rank::NINE, 2});
+  // Just taken: they ask the nines back, so nothing else is counted.
+  model.hear({kPerson, Rank::NINE, 2});
+  EXPECT_EQ(model.habits.takes_back.chances.count(), 1U);
+  EXPECT_EQ(model.habits.takes_back.times.count(), 1U);
+  EXPECT_EQ(model.habits.asks_shown.chances.count(), 0U);
+  model.hear({kComputer, Rank::TWO, 1});
+  // Just taken, and they let it go: they ask for fours instead, which the
+  // computer has not shown, though it showed twos.
+  model.hear({kPerson, Rank::FOUR, 0});
+  EXPECT_EQ(model.habits.takes_back.chances.count(), 2U);
+  EXPECT_EQ(model.habits.takes_back.times.count(), 1U);
+  EXPECT_EQ(model.habits.asks_shown.chances.count(), 1U);
+  EXPECT_EQ(model.habits.asks_shown.times.count(), 0U);
+  model.hear({kComputer, Rank::FIVE, 0});
+  // Nothing taken: they ask for the twos they saw.
+  model.hear({kPerson, Rank::TWO, 0});
+  EXPECT_EQ(model.habits.takes_back.chances.count(), 2U);
+  EXPECT_EQ(model.habits.asks_shown.times.count(), 1U);
+  // The fours they asked for: in their hand when the computer asks next;
+  // the twos they asked for in vain were not.
+  model.hear({kComputer, Rank::FOUR, 1});
+  model.hear({kPerson, Rank::SIX, 0});
+  model.hear({kComputer, Rank::TWO, 0});
+  EXPECT_EQ(model.habits.asks_for_held.chances.count(), 2U);
+  EXPECT_EQ(model.habits.asks_for_held.times.count(), 1U);
+  // A rate starts from an even guess.
+  EXPECT_DOUBLE_EQ(Habit{}.rate(), 0.5);
+  EXPECT_DOUBLE_EQ(model.habits.takes_back.rate(), 2.0 / 5.0);
+  EXPECT_EQ(model.pace.rounds.count(), 5U);
+  EXPECT_EQ(model.pace.draws.count(), 6U);
+}
+
+// In a game nobody ends, no count wraps round to small numbers.
+TEST(PersonModel, ItsCountsStopAtTheirLargest) {
+  Tally tally;
+  tally.add(UINT32_MAX - 1);
+  tally.add();
+  tally.add(5);
+  EXPECT_EQ(tally.count(), UINT32_MAX);
+  EXPECT_TRUE(tally.full());
+
+  Habit habit;
+  habit.chances.add(UINT32_MAX - 1);
+  habit.times.add(UINT32_MAX - 1);
+  habit.saw(true);
+  habit.saw(false);
+  habit.saw(false);
+  EXPECT_EQ(habit.chances.count(), UINT32_MAX);
+  EXPECT_EQ(habit.times.count(), UINT32_MAX);
+  EXPECT_LE(habit.rate(), 1.0);
+  EXPECT_GT(habit.rate(), 0.99);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "smart_computer.hpp"
+#include "computer/smart_computer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
-#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,8 +30,15 @@ RankFacts& facts(Position& position, Rank rank) {
   return position.person.ranks[rank_index(rank)];
 }
 
+// A person who has shown `times` times whether they take back at once
+// what the computer took, always or never.
+void takes_back(Position& position, bool always, int times = 20) {
+  for (int i = 0; i < times; ++i) position.person.habits.takes_back.saw(always);
+}
+
 // A moment of a game: the computer's hand, and whatever else `set` puts
-// into the position.  The deck holds 20 cards unless `set` says otherwise.
+// into the position.  The deck holds 20 cards, and every rank is in play,
+// unless `set` says otherwise.
 struct Moment {
   const char* situation;
   std::string hand;
@@ -40,147 +46,74 @@ struct Moment {
   std::set<std::int32_t> picks;  // the numbers it may ask for
 };
 
-// A person who has kept a run of take-backs going for `asks` asks, the last
-// of them taking `count` eights from the computer.
-void in_a_run(Position& position, std::uint32_t asks, std::uint8_t count) {
-  position.person.runs.quiet = asks;
-  position.person.before_last = {Side::COMPUTER, Rank::EIGHT, count};
-  position.person.last = {Side::PERSON, Rank::EIGHT, count};
-  facts(position, Rank::EIGHT).person_holds = count;
-}
-
 TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
   const Moment moments[] = {
-      {"it holds three sevens and the person certainly holds the fourth",
+      {"it holds three sevens and the person exactly the fourth",
        "7H 7D 7S 2C 3C",
-       [](Position& p) { facts(p, Rank::SEVEN).person_holds = 1; },
+       [](Position& p) { facts(p, Rank::SEVEN).counts = 0b00010; },
        {7}},
-      {"it holds two queens and the person certainly holds the other two",
+      {"it holds two queens and the person exactly the other two",
        "QH QD 2C 3C",
-       [](Position& p) { facts(p, Rank::QUEEN).person_holds = 2; },
+       [](Position& p) { facts(p, Rank::QUEEN).counts = 0b00100; },
        {12}},
-      {"the person has just said they have no fives: never asked again "
-       "before they draw",
-       "5H 5D 5S 9C",
-       [](Position& p) {
-         facts(p, Rank::FIVE).refused = true;
-         facts(p, Rank::FIVE).person_lacks = true;
-       },
-       all_but(5)},
-      {"a run: the person has just taken back its eights, so it takes them "
-       "back and waits for the person to end the run",
-       "2C 3C 4C",
-       [](Position& p) { in_a_run(p, 2, 2); },
-       {8}},
-      {"the first run, at 99 asks: still more patient than a careful "
-       "person",
-       "2C 3C 4C",
-       [](Position& p) {
-         in_a_run(p, 99, 2);
-         p.laid_down[rank_index(Rank::KING)] = true;
-       },
-       {8}},
-      {"the first run, at 100 asks: a stall, ended with the kings it laid "
-       "down, which nobody can hand over",
-       "2C 3C 4C",
-       [](Position& p) {
-         in_a_run(p, 100, 2);
-         p.laid_down[rank_index(Rank::KING)] = true;
-       },
-       {13}},
-      {"a person who once ended a run after 30 asks: taken back at 39",
-       "2C 3C 4C",
-       [](Position& p) {
-         in_a_run(p, 39, 2);
-         p.person.runs.longest_declined = 30;
-         p.laid_down[rank_index(Rank::KING)] = true;
-       },
-       {8}},
-      {"a person who once ended a run after 30 asks: a stall at 40",
-       "2C 3C 4C",
-       [](Position& p) {
-         in_a_run(p, 40, 2);
-         p.person.runs.longest_declined = 30;
-         p.laid_down[rank_index(Rank::KING)] = true;
-       },
-       {13}},
-      {"it holds three sevens, the person one seven and one nine, all "
-       "else alike: the seven completes a set",
-       "7H 7D 7S 2C",
-       [](Position& p) {
-         facts(p, Rank::SEVEN).person_holds = 1;
-         facts(p, Rank::NINE).person_holds = 1;
-       },
-       {7}},
       {"it holds three aces and the person the fourth: the ace, named 1",
        "AH AD AS 2C",
-       [](Position& p) { facts(p, Rank::ACE).person_holds = 1; },
+       [](Position& p) { facts(p, Rank::ACE).counts = 0b00010; },
        {1}},
-      {"a stall, and nobody can hand over aces: the aces",
+      {"the person has just said they have no fives and not drawn since: "
+       "never asked again before they draw",
+       "5H 5D 5S 9C",
+       [](Position& p) {
+         facts(p, Rank::FIVE).counts = 0b00001;
+         facts(p, Rank::FIVE).refused = true;
+         p.person.before_last = {Side::COMPUTER, Rank::FIVE, 0};
+         p.person.last = {Side::PERSON, Rank::TWO, 1};
+       },
+       all_but(5)},
+      {"a person who never takes back holds exactly three eights, which "
+       "the computer holds none of: it takes them",
        "2C 3C",
        [](Position& p) {
-         p.person.runs.quiet = 100;
-         p.laid_down[rank_index(Rank::ACE)] = true;
+         takes_back(p, false);
+         facts(p, Rank::EIGHT).counts = 0b01000;
        },
-       {1}},
-      {"a person who outlasted the first run and never ended one, nine "
-       "asks into a run: no stall yet, and no waiting either",
-       "2C 3C 4C",
+       {8}},
+      {"a person who always takes back holds exactly three eights: taking "
+       "them only starts a run nobody wins, so it does not",
+       "2C 3C",
        [](Position& p) {
-         in_a_run(p, 9, 2);
-         p.person.runs.longest_ended = 100;
-         p.laid_down[rank_index(Rank::KING)] = true;
+         takes_back(p, true, 200);
+         facts(p, Rank::EIGHT).counts = 0b01000;
        },
-       all_but(13)},
-      {"a person who outlasted the first run and never ended one: a stall "
-       "after ten asks, ended with the fives they are known to lack",
-       "2C 3C 4C",
+       all_but(8)},
+      {"the person certainly has all four jacks: never asked for", "2C 3C",
        [](Position& p) {
-         in_a_run(p, 10, 2);
-         p.person.runs.longest_ended = 100;
-         facts(p, Rank::FIVE).person_lacks = true;
+         facts(p, Rank::JACK).counts = 0b10000;
+         p.out_of_play[rank_index(Rank::JACK)] = true;
+         p.askable[rank_index(Rank::JACK)] = false;
        },
-       {5}},
-      {"a game far longer than any in which players draw: no more "
-       "patience, a stall after ten asks",
-       "2C 3C 4C",
+       all_but(11)},
+      {"at a plain table, against a person who takes everything back, "
+       "every rank they may hold is a run: it fishes with the kings it laid "
+       "down, which the person cannot tell",
+       "2C",
        [](Position& p) {
-         in_a_run(p, 10, 2);
-         p.person.computer_asks = 700;
-         p.person.runs.longest_declined = 80;
-         facts(p, Rank::FIVE).person_lacks = true;
-       },
-       {5}},
-      {"a stall, and it has just asked for sixes in vain: it asks for the "
-       "fives the person said earlier they lack, not the sixes again",
-       "2C 3C 4C",
-       [](Position& p) {
-         p.person.runs.quiet = 100;
-         p.person.before_last = {Side::COMPUTER, Rank::SIX, 0};
-         p.person.last = {Side::PERSON, Rank::TWO, 1};
-         for (const Rank rank : {Rank::FIVE, Rank::SIX}) {
-           facts(p, rank).refused = true;
-           facts(p, rank).person_lacks = true;
+         takes_back(p, true, 200);
+         for (std::size_t r = 0; r < kRanks; ++r) {
+           p.person.ranks[r].counts = 0b00110;
          }
+         facts(p, Rank::TWO).counts = 0b00100;
+         p.out_of_play[rank_index(Rank::KING)] = true;
+         p.deck_size = 27;  // so that the person holds twenty
        },
-       {5}},
-      {"a stall with no rank known to be missing: the one not asked for "
-       "longest, and of those the one it holds none of",
-       "9C 2C",
-       [](Position& p) {
-         p.person.runs.quiet = 100;
-         p.person.computer_asks = 50;
-         p.person.asked_at.fill(49);
-         p.person.asked_at[rank_index(Rank::NINE)] = 0;
-         p.person.asked_at[rank_index(Rank::TEN)] = 0;
-       },
-       {10}},
+       {13}},
   };
   for (const Moment& moment : moments) {
     Position position;
     for (const Card card : cards(moment.hand)) {
       ++position.held[rank_index(card.card_rank)];
     }
+    position.askable.fill(true);
     position.deck_size = 20;
     moment.set(position);
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -192,34 +125,48 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
   }
 }
 
-// A rank laid down, its own or, where the table shows them, the person's,
-// is one nobody can hand over: the surest way to end a stall.
-TEST(SmartComputer, EndsAStallWithARankLaidDown) {
+// Which ranks the computer may ask for without looking foolish, as the
+// table shows the sets laid down.
+TEST(SmartComputer, AsksOnlyForRanksInPlayOrItsOwnSetsUnseen) {
   const std::vector<Card> hand = cards("2C 3C");
-  const std::vector<Rank> none;
   const std::vector<Rank> kings{Rank::KING};
+  const std::vector<Rank> queens{Rank::QUEEN};
+  const std::vector<Rank> none;
+  const std::size_t king = rank_index(Rank::KING);
+  const std::size_t queen = rank_index(Rank::QUEEN);
   const struct {
-    const char* whose;
-    const std::vector<Rank>& its;
-    std::span<const Rank> persons;
-    bool kings_gone;
+    const char* table;
+    bool sets_shown;
+    std::uint8_t kings_shown;  // cards of them the person saw go
+    bool kings_askable;
   } tables[] = {
-      {"nobody's", none, {}, false},
-      {"its own", kings, {}, true},
-      {"the person's, shown", none, kings, true},
+      {"a plain table: the person cannot see its kings laid down", false, 3,
+       true},
+      {"a plain table, where the person saw all four kings go to it", false, 4,
+       false},
+      {"a verbose table", true, 1, false},
   };
   for (const auto& table : tables) {
-    SmartComputer computer;
-    // Fifty cycles of eights taken and taken back.
-    for (int i = 0; i < 50; ++i) {
-      computer.hear({Side::COMPUTER, Rank::EIGHT, 2});
-      computer.hear({Side::PERSON, Rank::EIGHT, 2});
-    }
-    Random random(3);
-    const ComputerView view{hand, table.its, 20, table.persons};
-    EXPECT_EQ(computer.choose(view, random) == 13, table.kings_gone)
-        << table.whose;
+    PersonModel person;
+    person.ranks[king].shown = table.kings_shown;
+    const Position position = position_of(
+        ComputerView{hand, kings, 20,
+                     table.sets_shown ? std::span<const Rank>(queens)
+                                      : std::span<const Rank>(),
+                     table.sets_shown},
+        person);
+    EXPECT_TRUE(position.out_of_play[king]) << table.table;
+    EXPECT_EQ(position.askable[king], table.kings_askable) << table.table;
+    // The person's queens, laid down where the table shows them.
+    EXPECT_EQ(position.out_of_play[queen], table.sets_shown) << table.table;
+    EXPECT_EQ(position.askable[queen], !table.sets_shown) << table.table;
   }
+  // A rank the asks prove complete in the person's hand or laid down.
+  PersonModel person;
+  person.ranks[queen].counts = 0b10000;
+  const Position position = position_of(ComputerView{hand, none, 20}, person);
+  EXPECT_TRUE(position.out_of_play[queen]);
+  EXPECT_FALSE(position.askable[queen]);
 }
 
 // A computer that writes down every ask it chooses.
@@ -253,10 +200,10 @@ TEST(SmartComputer, PlaysASeededGameAsRecorded) {
   Game game(Console{in, out}, random,
             Strategy(Recording{smart_strategy(), asks}));
   game.play();  // until the answers run out
-  EXPECT_EQ(asks,
-            "3 7 2 7 1 1 13 9 13 1 12 3 7 2 6 1 7 11 11 6 7 8 6 9 1 11 11 12 "
-            "10 7 1 2 11 12 8 6 4 2 8 5 12 4 13 5 3 5 3 6 9 12 11 7 3 2 5 3 "
-            "2 3 2 5 ");
+  EXPECT_EQ(
+      asks,
+      "6 3 2 12 1 8 13 10 13 1 12 3 9 2 6 12 12 11 12 6 11 1 6 9 1 13 11 1 2 2 "
+      "1 2 3 1 12 1 6 1 2 1 4 9 2 9 1 7 12 5 5 ");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "strategy.hpp"
+#include "computer/strategy.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef FISHBOWL_DICE_HPP_
-#define FISHBOWL_DICE_HPP_
+#ifndef FISHBOWL_COMPUTER_DICE_HPP_
+#define FISHBOWL_COMPUTER_DICE_HPP_
 
 #include <algorithm>
 #include <cassert>
@@ -10,16 +10,14 @@
 
 namespace fishbowl {
 
-// The deals' own source of chance (splitmix64), fast and seeded from the
-// game's generator, so that a seeded game still repeats.  A bound that
-// does not divide 2^32 makes some numbers likelier than others by less
-// than one in a hundred million, which no deal can tell.  Copyable: a copy
-// goes on to draw the same numbers.
+// The smart computer's quick source of chance for its imagined deals
+// (splitmix64), seeded from its generator, so that a seeded game still
+// repeats.  A bound that does not divide 2^32 makes some numbers likelier
+// than others by less than one in a hundred million, which no deal can
+// tell.  Copyable: a copy goes on to draw the same numbers.
 class Dice {
  public:
-  explicit Dice(Random& random)
-      : state_(static_cast<std::uint64_t>(random.uniform(0, INT32_MAX)) << 32U |
-               static_cast<std::uint64_t>(random.uniform(0, INT32_MAX))) {}
+  explicit Dice(Random& random) : state_(seed_from(random)) {}
 
   // Returns a number from 0 to bound - 1.  Requires: bound > 0.
   std::uint32_t below(std::uint32_t bound) {
@@ -27,10 +25,21 @@ class Dice {
     return static_cast<std::uint32_t>((next() >> 32U) * bound >> 32U);
   }
 
+  // Returns a number from 0 up to, but not including, 1.
+  double fraction() { return static_cast<double>(next() >> 11U) * 0x1p-53; }
+
   // Returns true with the chance `odds` in 2^32.
   bool chance(std::uint32_t odds) { return (next() >> 32U) < odds; }
 
  private:
+  // Two draws, the high half first, in statements of their own so that
+  // every compiler takes them in the same order.
+  static std::uint64_t seed_from(Random& random) {
+    const auto high = static_cast<std::uint64_t>(random.uniform(0, INT32_MAX));
+    const auto low = static_cast<std::uint64_t>(random.uniform(0, INT32_MAX));
+    return high << 32U | low;
+  }
+
   std::uint64_t next() {
     std::uint64_t z = (state_ += 0x9e3779b97f4a7c15U);
     z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9U;
@@ -48,4 +57,4 @@ inline std::uint32_t odds_of(double rate) {
 
 }  // namespace fishbowl
 
-#endif  // FISHBOWL_DICE_HPP_
+#endif  // FISHBOWL_COMPUTER_DICE_HPP_

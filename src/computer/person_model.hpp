@@ -1,104 +1,123 @@
-#ifndef FISHBOWL_PERSON_MODEL_HPP_
-#define FISHBOWL_PERSON_MODEL_HPP_
+#ifndef FISHBOWL_COMPUTER_PERSON_MODEL_HPP_
+#define FISHBOWL_COMPUTER_PERSON_MODEL_HPP_
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "cards.hpp"
-#include "strategy.hpp"
+#include "table.hpp"
 
 namespace fishbowl {
 
-// Returns the index of the rank `ask` asked for in vain if it was the
-// person's ask for a rank and nothing was handed over, else kRanks.
-std::size_t fished_for(const Ask& ask);
+// A count that stops at its largest value rather than wrap, in a game
+// nobody ends.  A plain value.
+class Tally {
+ public:
+  void add(std::uint32_t more = 1) {
+    count_ = more > UINT32_MAX - count_ ? UINT32_MAX : count_ + more;
+  }
+  std::uint32_t count() const { return count_; }
+  bool full() const { return count_ == UINT32_MAX; }
+
+ private:
+  std::uint32_t count_ = 0;
+};
 
 // How often a person has done one thing when they could, read as a rate
-// that starts from an even guess and learns from every chance.  A plain
-// value.
+// that starts from an even guess and learns from every chance.  Once the
+// chances fill their count it learns no more, so that the rate stays true.
+// A plain value.
 struct Habit {
-  std::uint32_t chances = 0;
-  std::uint32_t times = 0;
+  Tally chances;
+  Tally times;
 
   void saw(bool did) {
-    ++chances;
-    times += did ? 1U : 0U;
+    if (chances.full()) return;
+    chances.add();
+    if (did) times.add();
   }
 
   // Returns the rate, as if two chances, one taken, had come first.
-  double rate() const { return (times + 1.0) / (chances + 2.0); }
+  double rate() const {
+    return (times.count() + 1.0) / (chances.count() + 2.0);
+  }
 };
 
 // What the asks of a game have shown of one rank.  A plain value.
 struct RankFacts {
-  std::uint8_t person_holds = 0;  // cards the person certainly holds
-  bool person_lacks = false;      // they certainly hold none, until they
-                                  // next draw
-  bool refused = false;           // they had none when the computer last
-                                  // asked, and have not drawn since
-  bool person_asked = false;      // they asked for it since it was last
-                                  // seen that they held none
-  bool laid_down = false;         // they laid it down, as far as the asks
-                                  // show
-  std::uint8_t shown = 0;         // cards of it the person has seen the
-                                  // computer hold (an ask shows one)
+  // The counts of the rank's cards the person may have, a bit for each of
+  // 0 to 4: in their hand, or, for four, in a set laid down, which a plain
+  // table does not show.  A count is ruled out only where the asks prove
+  // it impossible, so the person's true count is always among these.
+  std::uint8_t counts = 0b11111;
+  // They had none when the computer last asked for it, and have not drawn
+  // since.
+  bool refused = false;
+  // They asked for it since they were last seen to hold none: most people
+  // ask for what they hold.
+  bool asked = false;
+  // Cards of it the person has seen go to the computer, or been asked for
+  // by it (an ask shows one); four, and they can tell it made a set.
+  std::uint8_t shown = 0;
+
+  // Returns whether the person may have `count` cards of the rank.
+  // Requires: count <= 4.
+  bool may_have(int count) const;
+  // Returns the fewest cards of it the person may have.
+  int at_least() const;
+  // Returns whether all four are certainly theirs: laid down, or, should
+  // another set have gone down first this turn, still in their hand.
+  bool complete() const { return counts == 0b10000; }
+  // Returns whether their hand certainly holds none of it.
+  bool lacks() const { return (counts & 0b01110U) == 0; }
 };
 
-// How this person has played so far, each habit counted only where the
-// ones before it in this list did not already decide the ask, in the order
-// in which a person's reply is imagined (see SmartComputer).
+// How this person plays, each habit counted in the order in which a reply
+// of theirs is imagined (see reply.hpp), where the ones before it left
+// the ask open.
 struct Habits {
-  Habit takes_back;         // asks back at once what the computer took
-  Habit asks_again;         // asks again for what they just asked in vain
-  Habit asks_shown;         // asks for a rank they have seen the computer
-                            // hold
-  Habit fishes_on_purpose;  // asks for no rank, having seen nothing
-  Habit asks_for_held;      // a rank they asked for was in their hand,
-                            // when the computer asked for it next
+  Habit takes_back;     // asks back at once what the computer took
+  Habit asks_shown;     // asks for a rank they have seen the computer hold
+  Habit asks_for_held;  // a rank they asked for was in their hand, when
+                        // the computer asked for it next
 };
 
-// The runs of asks in which nobody went fishing.
-struct Runs {
-  std::uint32_t quiet = 0;  // asks since someone last went fishing
-  // The longest run the person ended by going fishing when they could have
-  // taken back what the computer had just taken from them; 0 if never.
-  std::uint32_t longest_declined = 0;
-  // The longest run the computer ended by going fishing.
-  std::uint32_t longest_ended = 0;
+// How fast the game goes: its rounds, each begun by the person's ask, and
+// the asks that went fishing, whoever made them.
+struct Pace {
+  Tally rounds;
+  Tally draws;
 };
 
 // What the computer knows of the person from the asks alone, kept up to
-// date ask by ask: per rank, what the person certainly holds or lacks and
-// what they have seen of the computer's hand; how they play; and the runs
-// without a draw.  It never sees the person's hand or the deck, and its
-// size is fixed however long the game.  A plain value: tests set its
-// fields to stand for any moment of a game.
+// date ask by ask: per rank, what the asks prove of the person's cards and
+// what they have seen of the computer's, how they play, and the game's
+// pace.  It never sees the person's hand or the deck, and its size is
+// fixed however long the game.  A plain value: tests set its fields to
+// stand for any moment of a game.
 struct PersonModel {
   std::array<RankFacts, kRanks> ranks{};
   Habits habits;
-  Runs runs;
+  Pace pace;
   Ask last{Side::PERSON, Rank::None, 0};         // the last ask heard
   Ask before_last{Side::PERSON, Rank::None, 0};  // the one before it
-  std::uint32_t computer_asks = 0;               // counted modulo 2^32
-  // The value of computer_asks when the computer last asked for each rank.
-  std::array<std::uint32_t, kRanks> asked_at{};
 
   // Takes in an ask as the table heard it.
+  // Requires: the computer's asks name a rank.
   void hear(const Ask& ask);
 
+  // Takes in that the person has laid `rank` down, where the table shows
+  // it.  Requires: rank is not Rank::None.
+  void saw_laid_down(Rank rank);
+
   // Returns the index of the rank the computer took from the person in the
-  // last ask, or kRanks when the last ask took nothing from them.
+  // last ask, or kNoRank when the last ask took nothing from them.
   std::size_t just_taken() const;
 
-  // Returns whether the person's last ask took cards from the computer.
-  bool person_just_took() const;
-
-  // Returns how many asks the computer has made since it last asked for
-  // the rank at `index`, or since the game began.
-  std::uint32_t not_asked_for(std::size_t index) const {
-    return computer_asks - asked_at[index];
-  }
+  // Returns the index of the rank of the computer's last ask when it was
+  // refused and the person has not drawn since, or kNoRank.
+  std::size_t just_refused() const;
 
  private:
   void hear_person(const Ask& ask);
@@ -108,4 +127,4 @@ struct PersonModel {
 
 }  // namespace fishbowl
 
-#endif  // FISHBOWL_PERSON_MODEL_HPP_
+#endif  // FISHBOWL_COMPUTER_PERSON_MODEL_HPP_

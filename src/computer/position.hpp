@@ -1,23 +1,28 @@
-#ifndef FISHBOWL_POSITION_HPP_
-#define FISHBOWL_POSITION_HPP_
+#ifndef FISHBOWL_COMPUTER_POSITION_HPP_
+#define FISHBOWL_COMPUTER_POSITION_HPP_
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "cards.hpp"
-#include "person_model.hpp"
-#include "strategy.hpp"
+#include "computer/person_model.hpp"
+#include "table.hpp"
 
 namespace fishbowl {
 
 // All that the smart computer chooses by at one of its turns: its own
-// cards by rank, the ranks nobody holds any more because a set of them
-// was laid down (its own, and the person's where the table shows them),
-// the deck's size and its model of the person.  A plain value.
+// cards by rank, the ranks out of play as far as it knows, those it may
+// ask for without looking foolish, the deck's size and its model of the
+// person.  A plain value.
 struct Position {
   std::array<std::uint8_t, kRanks> held{};
-  std::array<bool, kRanks> laid_down{};
+  // Ranks nobody holds a card of any more: a set of them is laid down, or
+  // all four are certainly the person's.
+  std::array<bool, kRanks> out_of_play{};
+  // Ranks in play, and the computer's own sets where the person cannot
+  // tell them: asking for one of those is fishing that shows nothing.
+  std::array<bool, kRanks> askable{};
   std::size_t deck_size = 0;
   PersonModel person;
 };
@@ -27,19 +32,27 @@ struct Position {
 inline Position position_of(const ComputerView& view,
                             const PersonModel& person) {
   Position position;
+  position.person = person;
   for (const Card card : view.hand) ++position.held[rank_index(card.card_rank)];
-  // Laid down by either side, a rank is with nobody.
-  for (const Rank rank : view.laid_down) {
-    position.laid_down[rank_index(rank)] = true;
-  }
   for (const Rank rank : view.person_laid_down) {
-    position.laid_down[rank_index(rank)] = true;
+    position.person.saw_laid_down(rank);
+  }
+  std::array<bool, kRanks> own_set{};
+  for (const Rank rank : view.laid_down) own_set[rank_index(rank)] = true;
+  for (std::size_t r = 0; r < kRanks; ++r) {
+    const RankFacts& facts = position.person.ranks[r];
+    // Four the person certainly has are laid down, or will be at the end
+    // of one of their turns.
+    position.out_of_play[r] = own_set[r] || facts.complete();
+    // The person sees the computer's sets at a verbose table, and can tell
+    // one that they saw all four cards of go to the computer.
+    position.askable[r] = !position.out_of_play[r] ||
+                          (own_set[r] && !view.sets_shown && facts.shown < 4);
   }
   position.deck_size = view.deck_size;
-  position.person = person;
   return position;
 }
 
 }  // namespace fishbowl
 
-#endif  // FISHBOWL_POSITION_HPP_
+#endif  // FISHBOWL_COMPUTER_POSITION_HPP_

@@ -1,29 +1,25 @@
-#ifndef FISHBOWL_SMART_COMPUTER_HPP_
-#define FISHBOWL_SMART_COMPUTER_HPP_
+#ifndef FISHBOWL_COMPUTER_SMART_COMPUTER_HPP_
+#define FISHBOWL_COMPUTER_SMART_COMPUTER_HPP_
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
-#include "person_model.hpp"
-#include "position.hpp"
+#include "computer/person_model.hpp"
+#include "computer/position.hpp"
 #include "random.hpp"
-#include "strategy.hpp"
+#include "table.hpp"
 
 namespace fishbowl {
 
 // Returns the number from 1 to 13 of the rank the smart computer asks for
 // in `position`, with `random` for its chances.
 //
-// To end a run of asks in which nobody has drawn, once it has waited as
-// long as this person ever waits, it goes fishing on purpose with a rank
-// the person is sure or likely to lack.  While the person may still end
-// such a run, it takes back what they have just taken.  Else it weighs
-// every ask on many deals of the unseen cards that agree with the model:
-// the cards it may take and how near a set they bring it, what the ask
-// shows the person, what the person will likely ask next, as this person
-// has played so far, and the card drawn.  It never asks again for a rank
-// the person has said they lack, until they draw.
+// It weighs every rank it may ask for on many deals of the unseen cards
+// that agree with its model of the person (unseen.hpp), as worth.hpp
+// says, and asks for the best; a rank the person would take straight back
+// is weighed as waiting, and so is worth asking for only against a person
+// who lets go.  It asks only for ranks in play, or for its own sets where
+// the person cannot tell them, and never again for a rank the person has
+// just said they lack, before they draw.
 std::int32_t choose_ask(const Position& position, Random& random);
 
 // The smart computer: hears every ask into its model of the person and
@@ -40,4 +36,4 @@ class SmartComputer {
 
 }  // namespace fishbowl
 
-#endif  // FISHBOWL_SMART_COMPUTER_HPP_
+#endif  // FISHBOWL_COMPUTER_SMART_COMPUTER_HPP_

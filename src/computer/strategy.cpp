@@ -1,9 +1,9 @@
-#include "strategy.hpp"
+#include "computer/strategy.hpp"
 
 #include <algorithm>
 #include <cassert>
 
-#include "smart_computer.hpp"
+#include "computer/smart_computer.hpp"
 
 namespace fishbowl {
 

@@ -1,48 +1,23 @@
-#ifndef FISHBOWL_STRATEGY_HPP_
-#define FISHBOWL_STRATEGY_HPP_
+#ifndef FISHBOWL_COMPUTER_STRATEGY_HPP_
+#define FISHBOWL_COMPUTER_STRATEGY_HPP_
 
 #include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <utility>
-#include <vector>
 
-#include "cards.hpp"
 #include "random.hpp"
+#include "table.hpp"
 
 namespace fishbowl {
 
-enum class Side : std::uint8_t { PERSON, COMPUTER };
-
-// One ask as the whole table heard it: who asked for which rank, and how
-// many cards were handed over; none means that the asker went fishing.  A
-// plain value.
-struct Ask {
-  Side asker;
-  Rank rank;
-  std::uint8_t handed_over;
-};
-
-// What the computer may look at when it chooses, beside what it has
-// heard: its own hand, the ranks of the sets it has laid down, how many
-// cards the deck holds, which anyone at the table can count, and, where
-// the table shows them, the ranks of the person's sets.  Never the
-// person's hand or the order of the deck.  Refers to the game's own
-// records, so it is valid only while the choice is made.
-struct ComputerView {
-  const std::vector<Card>& hand;
-  const std::vector<Rank>& laid_down;
-  std::size_t deck_size;
-  std::span<const Rank> person_laid_down{};  // empty unless shown
-};
-
 // A computer that hears every ask of the game as it is settled, the
 // person's and its own, in order, and chooses the rank it asks for as a
-// number from 1 to 13, as the person's answers name ranks; `random` is
-// the game's generator, for its chances.
+// number from 1 to 13, as the person's answers name ranks; `random` is the
+// computer's own generator, for its chances, never the one that shuffled
+// the deck.
 template <typename Computer>
 concept Hearing = requires(Computer& computer, const Ask& ask,
                            const ComputerView& view, Random& random) {
@@ -92,11 +67,12 @@ std::int32_t most_wanted(const Wants& wants, Random& random);
 // whatever it holds and whatever it has heard.
 Strategy random_strategy();
 
-// Returns a new computer that keeps a model of the person's hand from
-// what the table has shown, and asks for what that model says is worth
-// most.  Each call gives a computer with a fresh memory, for one game.
+// Returns a new computer that keeps a picture of the person's hand from
+// what the table has shown and of how they play, and asks for what that
+// picture says is worth most.  Each call gives a computer with a fresh
+// memory, for one game.
 Strategy smart_strategy();
 
 }  // namespace fishbowl
 
-#endif  // FISHBOWL_STRATEGY_HPP_
+#endif  // FISHBOWL_COMPUTER_STRATEGY_HPP_

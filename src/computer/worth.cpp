@@ -1,0 +1,77 @@
+#include "computer/worth.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace fishbowl {
+
+namespace {
+
+// Each number below was measured, not argued: by play against a family of
+// scripted persons (bench/opponents), on games apart from those reported.
+// All are in sets.
+
+constexpr double kSet = 1;        // a set laid down
+constexpr double kDrawn = 0.45;   // a card drawn, which moves the game on
+constexpr double kTaken = 0.35;   // each card taken and kept
+constexpr double kLost = 0.5;     // each of its own cards lost to the
+                                  // person, or shown to one who asks for
+                                  // what they see
+constexpr double kUnheld = 0.05;  // fishing with a rank it holds none of,
+                                  // which shows nothing true
+constexpr double kReply = 0.25;   // how much the person's next ask counts
+
+// The tempo: what an ask that draws nothing costs at least, how much more
+// each card the game has fallen behind one a round, up to some cards
+// behind, and then how much more each card further behind.  It keeps
+// growing, so that however much a run of takes seems worth, the computer
+// ends one it can end.
+constexpr double kTempo = 0.01;
+constexpr double kPerCardBehind = 0.05;
+constexpr double kCardsBehind = 10;
+constexpr double kPerCardFarBehind = 0.01;
+
+}  // namespace
+
+double tempo_cost(const Pace& pace) {
+  const double behind = static_cast<double>(pace.rounds.count()) -
+                        static_cast<double>(pace.draws.count());
+  return kTempo + kPerCardBehind * std::clamp(behind, 0.0, kCardsBehind) +
+         kPerCardFarBehind * std::max(0.0, behind - kCardsBehind);
+}
+
+Outcome weigh_ask(const Deal& deal, std::size_t rank, const Outlook& outlook,
+                  Dice& dice) {
+  assert(rank < kRanks && "an ask for no rank");
+  const double back = outlook.takes_back;
+  const double held = deal.mine[rank];
+  const double taken = deal.theirs[rank];
+  Outcome outcome;
+  if (taken == 0) {
+    outcome.worth =
+        kDrawn - outlook.asks_shown * held * kLost + (held == 0 ? kUnheld : 0);
+  } else if (held + taken == 4) {
+    outcome.worth = kSet;
+  } else if (held == 0) {
+    outcome.worth = (1 - back) * kTaken * taken - outlook.tempo;
+    outcome.pass = back;
+  } else {
+    outcome.worth =
+        (1 - back) * kTaken * taken - back * held * kLost - outlook.tempo;
+  }
+  // The person's reply: what it would take of the computer's, but for
+  // taking back what was just taken, weighed above.
+  Deal after = deal;
+  play_ask(after, Side::COMPUTER, rank);
+  const std::size_t reply = person_reply(after, outlook.odds, dice);
+  if (reply != kNoRank && !(reply == rank && after.just_taken == rank)) {
+    const int lost = after.mine[reply];
+    if (lost > 0) {
+      outcome.worth -= kReply * (lost * kLost +
+                                 (lost + after.theirs[reply] == 4 ? kSet : 0));
+    }
+  }
+  return outcome;
+}
+
+}  // namespace fishbowl

@@ -1,0 +1,56 @@
+#ifndef FISHBOWL_COMPUTER_WORTH_HPP_
+#define FISHBOWL_COMPUTER_WORTH_HPP_
+
+#include <cstddef>
+
+#include "computer/deal.hpp"
+#include "computer/dice.hpp"
+#include "computer/person_model.hpp"
+#include "computer/reply.hpp"
+
+namespace fishbowl {
+
+// Returns what the computer holds against an ask of its own that draws no
+// card, in sets: a little always, since only cards drawn bring a game to
+// its end, and more the further the game has fallen behind a card drawn a
+// round, up to a bound, so that it is never the reason a game drags.
+double tempo_cost(const Pace& pace);
+
+// What the computer weighs an ask against, from its model of the person.
+// A plain value.
+struct Outlook {
+  double takes_back;  // how often the person asks back at once what was
+                      // taken
+  double asks_shown;  // how often they ask for what the computer showed
+  double tempo;       // tempo_cost()
+  Odds odds;          // the same habits, for their imagined reply
+
+  explicit Outlook(const PersonModel& person)
+      : takes_back(person.habits.takes_back.rate()),
+        asks_shown(person.habits.asks_shown.rate()),
+        tempo(tempo_cost(person.pace)),
+        odds(person.habits) {}
+};
+
+// What asking for one rank comes to on one imagined deal.  A plain value.
+struct Outcome {
+  double worth = 0;  // in sets, against the table as it was
+  double pass = 0;   // the chance that the person's reply leaves all as it
+                     // was: a rank the computer held none of, taken and
+                     // straight away taken back
+};
+
+// Returns what asking for the rank at `rank` is worth on `deal`: a set it
+// completes; a card drawn, less what the ask shows of the computer's own
+// cards of the rank to a person who asks for what they see; or cards
+// taken, kept unless the person takes them back, with its own, as often
+// as this person does.  Less, in each case, what the person's reply would
+// likely take, imagined with `dice`, and, where no card is drawn, the
+// tempo.
+// Requires: rank < kRanks.
+Outcome weigh_ask(const Deal& deal, std::size_t rank, const Outlook& outlook,
+                  Dice& dice);
+
+}  // namespace fishbowl
+
+#endif  // FISHBOWL_COMPUTER_WORTH_HPP_
