@@ -172,7 +172,7 @@ TEST(ImaginedDeal, ImaginesThePersonsReplyByTheirHabits) {
 // An outlook on a person who never takes back nor asks for what they saw,
 // or always does, at the tempo `tempo`.
 Outlook outlook_on(bool always, double tempo) {
-  Outlook outlook{PersonModel{}};
+  Outlook outlook{Position{}};
   outlook.takes_back = always ? 1 : 0;
   outlook.asks_shown = always ? 1 : 0;
   outlook.odds.takes_back = always ? kAlways : kNever;
@@ -235,28 +235,31 @@ TEST(ImaginedDeal, WeighsAnAskByWhatComesOfIt) {
       weigh_ask(deal, at(Rank::SEVEN), outlook_on(false, 0), dice).worth);
 }
 
-// The tempo grows as the game falls behind a card drawn a round, and
+// The tempo grows as the game falls behind the cards it should draw, and
 // keeps growing, more slowly, however far it falls behind, so that in the
 // end it outweighs any run of takes.
 TEST(ImaginedDeal, TheTempoGrowsWhileNobodyDraws) {
   Pace pace;
-  const double even = tempo_cost(pace);
+  const double even = tempo_cost(pace, false);
   EXPECT_GT(even, 0);
   pace.rounds.add(10);
   pace.draws.add(10);
-  EXPECT_DOUBLE_EQ(tempo_cost(pace), even);
+  EXPECT_DOUBLE_EQ(tempo_cost(pace, false), even);
+  // A verbose table, where the computer cannot fish with its own sets,
+  // asks more than a card a round.
+  EXPECT_GT(tempo_cost(pace, true), even);
   pace.rounds.add(4);
-  const double behind = tempo_cost(pace);
+  const double behind = tempo_cost(pace, false);
   EXPECT_GT(behind, even);
   pace.rounds.add(100);
-  const double far_behind = tempo_cost(pace);
+  const double far_behind = tempo_cost(pace, false);
   pace.rounds.add(100);
-  const double further = tempo_cost(pace);
+  const double further = tempo_cost(pace, false);
   EXPECT_GT(far_behind, behind);
   EXPECT_GT(further, far_behind);
   EXPECT_LT(further - far_behind, (behind - even) / 4 * 100);
   pace.rounds.add(UINT32_MAX);
-  EXPECT_GT(tempo_cost(pace), 1000);
+  EXPECT_GT(tempo_cost(pace, false), 1000);
 }
 
 }  // namespace

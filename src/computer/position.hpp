@@ -24,6 +24,7 @@ struct Position {
   // tell them: asking for one of those is fishing that shows nothing.
   std::array<bool, kRanks> askable{};
   std::size_t deck_size = 0;
+  bool sets_shown = false;  // the table shows every set laid down
   PersonModel person;
 };
 
@@ -50,6 +51,7 @@ inline Position position_of(const ComputerView& view,
                           (own_set[r] && !view.sets_shown && facts.shown < 4);
   }
   position.deck_size = view.deck_size;
+  position.sets_shown = view.sets_shown;
   return position;
 }
 

@@ -61,7 +61,7 @@ std::int32_t choose_ask(const Position& position, Random& random) {
     }
   }
   const Unseen unseen(position);
-  const Outlook outlook(position.person);
+  const Outlook outlook(position);
   Dice dice(random);
   std::array<double, kRanks> worth{};
   std::array<double, kRanks> pass{};

@@ -22,19 +22,25 @@ constexpr double kUnheld = 0.05;  // fishing with a rank it holds none of,
 constexpr double kReply = 0.25;   // how much the person's next ask counts
 
 // The tempo: what an ask that draws nothing costs at least, how much more
-// each card the game has fallen behind one a round, up to some cards
-// behind, and then how much more each card further behind.  It keeps
-// growing, so that however much a run of takes seems worth, the computer
-// ends one it can end.
+// each card the game has fallen behind the cards a round it should draw,
+// up to some cards behind, and then how much more each card further
+// behind.  It keeps growing, so that however much a run of takes seems
+// worth, the computer ends one it can end.  A plain table keeps the pace
+// with a card a round; a verbose one asks a fifth more, since there the
+// computer cannot fish with its own sets, which move a plain game on at
+// no cost.
 constexpr double kTempo = 0.01;
+constexpr double kCardsARound = 1;
+constexpr double kCardsARoundShown = 1.2;
 constexpr double kPerCardBehind = 0.05;
 constexpr double kCardsBehind = 10;
 constexpr double kPerCardFarBehind = 0.01;
 
 }  // namespace
 
-double tempo_cost(const Pace& pace) {
-  const double behind = static_cast<double>(pace.rounds.count()) -
+double tempo_cost(const Pace& pace, bool sets_shown) {
+  const double behind = (sets_shown ? kCardsARoundShown : kCardsARound) *
+                            static_cast<double>(pace.rounds.count()) -
                         static_cast<double>(pace.draws.count());
   return kTempo + kPerCardBehind * std::clamp(behind, 0.0, kCardsBehind) +
          kPerCardFarBehind * std::max(0.0, behind - kCardsBehind);

@@ -6,15 +6,17 @@
 #include "computer/deal.hpp"
 #include "computer/dice.hpp"
 #include "computer/person_model.hpp"
+#include "computer/position.hpp"
 #include "computer/reply.hpp"
 
 namespace fishbowl {
 
 // Returns what the computer holds against an ask of its own that draws no
 // card, in sets: a little always, since only cards drawn bring a game to
-// its end, and more the further the game has fallen behind a card drawn a
-// round, up to a bound, so that it is never the reason a game drags.
-double tempo_cost(const Pace& pace);
+// its end, and more the further the game has fallen behind the cards a
+// round it should draw, more where the table shows the sets laid down
+// (`sets_shown`), so that it is never the reason a game drags.
+double tempo_cost(const Pace& pace, bool sets_shown);
 
 // What the computer weighs an ask against, from its model of the person.
 // A plain value.
@@ -25,11 +27,11 @@ struct Outlook {
   double tempo;       // tempo_cost()
   Odds odds;          // the same habits, for their imagined reply
 
-  explicit Outlook(const PersonModel& person)
-      : takes_back(person.habits.takes_back.rate()),
-        asks_shown(person.habits.asks_shown.rate()),
-        tempo(tempo_cost(person.pace)),
-        odds(person.habits) {}
+  explicit Outlook(const Position& position)
+      : takes_back(position.person.habits.takes_back.rate()),
+        asks_shown(position.person.habits.asks_shown.rate()),
+        tempo(tempo_cost(position.person.pace, position.sets_shown)),
+        odds(position.person.habits) {}
 };
 
 // What asking for one rank comes to on one imagined deal.  A plain value.
