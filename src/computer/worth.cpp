@@ -71,10 +71,11 @@ Outcome weigh_ask(const Deal& deal, std::size_t rank, const Outlook& outlook,
   play_ask(after, Side::COMPUTER, rank);
   const std::size_t reply = person_reply(after, outlook.odds, dice);
   if (reply != kNoRank && !(reply == rank && after.just_taken == rank)) {
-    const int lost = after.mine[reply];
+    const double lost = after.mine[reply];
+    const double theirs = after.theirs[reply];
     if (lost > 0) {
-      outcome.worth -= kReply * (lost * kLost +
-                                 (lost + after.theirs[reply] == 4 ? kSet : 0));
+      outcome.worth -=
+          kReply * (lost * kLost + (lost + theirs == 4 ? kSet : 0));
     }
   }
   return outcome;
