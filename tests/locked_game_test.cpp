@@ -75,6 +75,13 @@ namespace {
 
 using testing::cards;
 
+// How many cycles the game is played after the first thousand.
+#ifdef FISHBOWL_LOCKED_CYCLES
+constexpr int kCycles = FISHBOWL_LOCKED_CYCLES;
+#else
+constexpr int kCycles = 1'000'000;
+#endif
+
 // Formats everything and keeps nothing.
 class Discard : public std::streambuf {
  protected:
@@ -157,7 +164,7 @@ TEST(LockedGame, AMillionCyclesCostNoMoreMemoryThanAFew) {
   for (int i = 0; i < 1000; ++i) cycle();
   const std::size_t deck = locked.deck().size();
   const std::size_t bytes = live_bytes;
-  for (int i = 0; i < 1'000'000; ++i) cycle();
+  for (int i = 0; i < kCycles; ++i) cycle();
   EXPECT_EQ(locked.deck().size(), deck) << "the game was not locked";
   EXPECT_GT(deck, 0U);
   // Hands change size as cards move, so a few hundred bytes may come and
