@@ -9,19 +9,6 @@
 
 namespace fishbowl {
 
-namespace {
-
-// Expands one 64-bit seed into well-mixed words (splitmix64), the usual way
-// to seed the xoshiro family.
-std::uint64_t splitmix64(std::uint64_t& x) {
-  std::uint64_t z = (x += 0x9e3779b97f4a7c15U);
-  z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9U;
-  z = (z ^ (z >> 27U)) * 0x94d049bb133111ebU;
-  return z ^ (z >> 31U);
-}
-
-}  // namespace
-
 Random::Random(std::uint64_t seed)
     : state_{splitmix64(seed), splitmix64(seed), splitmix64(seed),
              splitmix64(seed)} {

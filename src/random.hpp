@@ -8,6 +8,16 @@
 
 namespace fishbowl {
 
+// Returns the next number of the splitmix64 sequence at `state`, and
+// advances it: well-mixed words from one 64-bit number, the usual way to
+// seed the xoshiro family, and a quick generator of its own.
+inline std::uint64_t splitmix64(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9e3779b97f4a7c15U);
+  z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9U;
+  z = (z ^ (z >> 27U)) * 0x94d049bb133111ebU;
+  return z ^ (z >> 31U);
+}
+
 // The game's source of chance: xoshiro256**, seeded from one 64-bit number
 // through splitmix64.  Both work on 64-bit words alone, so a seed gives the
 // same numbers on every machine, whatever its byte order or word size.

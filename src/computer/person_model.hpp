@@ -71,6 +71,8 @@ struct RankFacts {
   bool complete() const { return counts == 0b10000; }
   // Returns whether their hand certainly holds none of it.
   bool lacks() const { return (counts & 0b01110U) == 0; }
+
+  bool operator==(const RankFacts&) const = default;
 };
 
 // How this person plays, each habit counted in the order in which a reply

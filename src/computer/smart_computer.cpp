@@ -37,12 +37,10 @@ Ranks allowed(const Position& position) {
 // Returns whether asks for ranks `a` and `b` are worth the same, all that
 // the computer knows of them being alike.
 bool alike(const Position& position, std::size_t a, std::size_t b) {
-  const RankFacts& x = position.person.ranks[a];
-  const RankFacts& y = position.person.ranks[b];
   return position.held[a] == position.held[b] &&
          position.out_of_play[a] == position.out_of_play[b] &&
-         position.askable[a] == position.askable[b] && x.counts == y.counts &&
-         x.refused == y.refused && x.asked == y.asked && x.shown == y.shown;
+         position.askable[a] == position.askable[b] &&
+         position.person.ranks[a] == position.person.ranks[b];
 }
 
 }  // namespace

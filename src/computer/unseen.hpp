@@ -20,8 +20,8 @@ class Unseen {
  public:
   explicit Unseen(const Position& position);
 
-  // Returns one of the ways, drawn with its chance, the deck shuffled; a
-  // set of the person's is out of the deal.
+  // Returns one of the ways, drawn with its chance, the deck's top card
+  // drawn at random; a set of the person's is out of the deal.
   Deal deal(Dice& dice) const;
 
  private:
