@@ -147,6 +147,15 @@ TEST(UnseenCards, ImaginesThemAsAFairDealWouldWithinWhatIsKnown) {
     EXPECT_EQ(hand_size(deal), 0);
     EXPECT_TRUE((deck[at(Rank::QUEEN)] == 4) != (deck[at(Rank::KING)] == 4));
   }
+
+  // The person has nothing, in hand or laid down: every card the computer
+  // does not hold lies in the deck.
+  const Unseen empty_handed(position_of("2C 3C 4C 5C 6C 7C 8C", 45));
+  for (int i = 0; i < 20; ++i) {
+    const Deal deal = empty_handed.deal(dice);
+    EXPECT_EQ(persons_cards(deal), 0);
+    EXPECT_EQ(deal.deck_size, 45);
+  }
 }
 
 // A computer that checks, at each of its turns, that its model of the
