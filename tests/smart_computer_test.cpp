@@ -86,6 +86,28 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
          facts(p, Rank::EIGHT).counts = 0b01000;
        },
        all_but(8)},
+      {"a person who has taken back everything for a thousand asks holds "
+       "exactly two eights, which the computer holds none of, and no four: "
+       "taking the eights would only be waiting, worth nothing, so it asks "
+       "for its fours, though that shows them to a person who asks for "
+       "what they see",
+       "4C 4D 4S",
+       [](Position& p) {
+         takes_back(p, true, 1000);
+         for (int i = 0; i < 100; ++i) p.person.habits.asks_shown.saw(true);
+         for (std::size_t r = 0; r < kRanks; ++r) {
+           p.out_of_play[r] = true;
+           p.askable[r] = false;
+         }
+         for (const Rank rank : {Rank::FOUR, Rank::EIGHT}) {
+           p.out_of_play[rank_index(rank)] = false;
+           p.askable[rank_index(rank)] = true;
+         }
+         facts(p, Rank::FOUR).counts = 0b00001;
+         facts(p, Rank::EIGHT).counts = 0b00100;
+         p.deck_size = 3;  // the last four and two eights
+       },
+       {4}},
       {"the person certainly has all four jacks: never asked for", "2C 3C",
        [](Position& p) {
          facts(p, Rank::JACK).counts = 0b10000;
