@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,6 +35,23 @@ RankFacts& facts(Position& position, Rank rank) {
 // what the computer took, always or never.
 void takes_back(Position& position, bool always, int times = 20) {
   for (int i = 0; i < times; ++i) position.person.habits.takes_back.saw(always);
+}
+
+// A person who has always asked for what they saw the computer hold,
+// `times` times.
+void asks_for_what_they_see(Position& position, int times = 100) {
+  for (int i = 0; i < times; ++i) position.person.habits.asks_shown.saw(true);
+}
+
+// A moment near the end of a game: every set is laid down but those of
+// `ranks`.
+void only_in_play(Position& position, std::initializer_list<Rank> ranks) {
+  position.out_of_play.fill(true);
+  position.askable.fill(false);
+  for (const Rank rank : ranks) {
+    position.out_of_play[rank_index(rank)] = false;
+    position.askable[rank_index(rank)] = true;
+  }
 }
 
 // A moment of a game: the computer's hand, and whatever else `set` puts
@@ -94,18 +112,25 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
        "4C 4D 4S",
        [](Position& p) {
          takes_back(p, true, 1000);
-         for (int i = 0; i < 100; ++i) p.person.habits.asks_shown.saw(true);
-         for (std::size_t r = 0; r < kRanks; ++r) {
-           p.out_of_play[r] = true;
-           p.askable[r] = false;
-         }
-         for (const Rank rank : {Rank::FOUR, Rank::EIGHT}) {
-           p.out_of_play[rank_index(rank)] = false;
-           p.askable[rank_index(rank)] = true;
-         }
+         asks_for_what_they_see(p);
+         only_in_play(p, {Rank::FOUR, Rank::EIGHT});
          facts(p, Rank::FOUR).counts = 0b00001;
          facts(p, Rank::EIGHT).counts = 0b00100;
          p.deck_size = 3;  // the last four and two eights
+       },
+       {4}},
+      {"a person who takes everything back holds exactly one nine to the "
+       "computer's two: taking it only lends it, and costs both its own "
+       "nines when the person takes it back, so it asks for its fours, "
+       "though that shows them to a person who asks for what they see",
+       "9C 9D 4C 4D",
+       [](Position& p) {
+         takes_back(p, true, 200);
+         asks_for_what_they_see(p);
+         only_in_play(p, {Rank::FOUR, Rank::NINE});
+         facts(p, Rank::FOUR).counts = 0b00001;
+         facts(p, Rank::NINE).counts = 0b00010;
+         p.deck_size = 3;  // the last nine and two fours
        },
        {4}},
       {"the person certainly has all four jacks: never asked for", "2C 3C",
