@@ -145,6 +145,8 @@ TEST(ImaginedDeal, ImaginesThePersonsReplyByTheirHabits) {
   shown.their_books[at(Rank::NINE)] = 1;
   Deal certain = taken;
   certain.their_books[at(Rank::NINE)] = 3;
+  Deal single;
+  single.theirs[at(Rank::FIVE)] = 1;
   const Row rows[] = {
       {"what the computer just took, asked back", taken, kAlways, kNever,
        at(Rank::SEVEN)},
@@ -155,6 +157,8 @@ TEST(ImaginedDeal, ImaginesThePersonsReplyByTheirHabits) {
       {"the rank held most", shown, kNever, kNever, at(Rank::KING)},
       {"a set they know they can complete comes before all", certain, kAlways,
        kAlways, at(Rank::NINE)},
+      {"a hand of one card asks for its rank", single, kNever, kNever,
+       at(Rank::FIVE)},
       {"an empty hand asks for no rank", Deal{}, kNever, kNever, kNoRank},
   };
   for (const Row& row : rows) {
