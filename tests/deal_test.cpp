@@ -246,11 +246,11 @@ TEST(ImaginedDeal, TheTempoGrowsWhileNobodyDraws) {
   Pace pace;
   const double even = tempo_cost(pace, false);
   EXPECT_GT(even, 0);
+  // Twelve cards drawn in ten rounds keep a plain game's pace; a verbose
+  // table, where the computer cannot fish with its own sets, asks more.
   pace.rounds.add(10);
-  pace.draws.add(10);
+  pace.draws.add(12);
   EXPECT_DOUBLE_EQ(tempo_cost(pace, false), even);
-  // A verbose table, where the computer cannot fish with its own sets,
-  // asks more than a card a round.
   EXPECT_GT(tempo_cost(pace, true), even);
   pace.rounds.add(4);
   const double behind = tempo_cost(pace, false);

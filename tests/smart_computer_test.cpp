@@ -247,10 +247,9 @@ TEST(SmartComputer, PlaysASeededGameAsRecorded) {
   Game game(Console{in, out}, random,
             Strategy(Recording{smart_strategy(), asks}));
   game.play();  // until the answers run out
-  EXPECT_EQ(
-      asks,
-      "6 3 2 12 1 8 13 10 13 1 12 3 9 2 6 12 12 11 12 6 11 1 6 9 1 13 11 1 2 2 "
-      "1 2 3 1 12 1 6 1 2 1 4 9 2 9 1 7 12 5 5 ");
+  EXPECT_EQ(asks,
+            "3 12 2 8 10 6 13 12 13 12 12 3 12 2 12 8 6 13 7 6 8 13 8 13 13 7 "
+            "6 2 7 2 2 9 3 5 5 5 ");
 }
 
 }  // namespace

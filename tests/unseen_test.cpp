@@ -118,6 +118,22 @@ TEST(UnseenCards, ImaginesThemAsAFairDealWouldWithinWhatIsKnown) {
     EXPECT_EQ(deal.deck_size, 34);
   }
 
+  // They took two sevens from the computer: those two are theirs for
+  // certain, and they hold neither of the other two as often as a fair
+  // deal of their seven other cards from the 43 unknown ones leaves them.
+  Position took = position_of("2C 3C 4C 5C 6C 8C 9C", 36);
+  took.person.ranks[at(Rank::SEVEN)].counts = 0b11100;
+  const Unseen taken(took);
+  int only_those = 0;
+  for (int i = 0; i < kDeals; ++i) {
+    const Deal deal = taken.deal(dice);
+    ASSERT_EQ(persons_cards(deal), 9);
+    only_those += deal.theirs[at(Rank::SEVEN)] == 2 ? 1 : 0;
+  }
+  const double expected = none_of(2, 7, 43);  // about 0.70
+  EXPECT_NEAR(only_those / static_cast<double>(kDeals), expected,
+              5 * std::sqrt(expected * (1 - expected) / kDeals));
+
   // A rank they asked for is in their hand about as often as this
   // person's asks were for ranks they held: always, here.
   Position asked = fresh;

@@ -35,9 +35,12 @@ Unseen::Unseen(const Position& position) {
     const int left = 4 - position.held[r];
     unseen_[r] = left;
     unseen_total += left;
-    for (int c = 0; c <= left; ++c) {
+    // The cards they certainly hold (taken from the computer) are theirs
+    // in every way; only the others were dealt or drawn by chance.
+    const int sure = std::min(at_least_[r], left);
+    for (int c = sure; c <= left; ++c) {
       if (!facts.may_have(c)) continue;
-      double w = kChoose[left][c];
+      double w = kChoose[left - sure][c - sure];
       if (facts.asked) w *= c > 0 ? held : 1 - held;
       weight_[r][static_cast<std::size_t>(c)] = w;
     }

@@ -25,13 +25,12 @@ constexpr double kReply = 0.25;   // how much the person's next ask counts
 // each card the game has fallen behind the cards a round it should draw,
 // up to some cards behind, and then how much more each card further
 // behind.  It keeps growing, so that however much a run of takes seems
-// worth, the computer ends one it can end.  A plain table keeps the pace
-// with a card a round; a verbose one asks a fifth more, since there the
-// computer cannot fish with its own sets, which move a plain game on at
-// no cost.
+// worth, the computer ends one it can end.  A verbose table asks a little
+// more than a plain one, since there the computer cannot fish with its own
+// sets, which move a plain game on at no cost.
 constexpr double kTempo = 0.01;
-constexpr double kCardsARound = 1;
-constexpr double kCardsARoundShown = 1.2;
+constexpr double kCardsARound = 1.2;
+constexpr double kCardsARoundShown = 1.3;
 constexpr double kPerCardBehind = 0.05;
 constexpr double kCardsBehind = 10;
 constexpr double kPerCardFarBehind = 0.01;
