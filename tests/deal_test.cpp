@@ -239,6 +239,18 @@ TEST(ImaginedDeal, WeighsAnAskByWhatComesOfIt) {
   EXPECT_DOUBLE_EQ(
       weigh_ask(deal, at(Rank::SEVEN), outlook_on(false, 0.3), dice).worth,
       weigh_ask(deal, at(Rank::SEVEN), outlook_on(false, 0), dice).worth);
+
+  // The person's likely reply, the jacks they hold most of, would take
+  // the computer's one jack: fishing costs that much more with it held.
+  Deal plain;
+  plain.theirs[at(Rank::JACK)] = 2;
+  plain.theirs[at(Rank::KING)] = 1;
+  plain.deck[0] = static_cast<std::int8_t>(at(Rank::QUEEN));
+  plain.deck_size = 1;
+  Deal one_jack = plain;
+  one_jack.mine[at(Rank::JACK)] = 1;
+  EXPECT_LT(weigh_ask(one_jack, at(Rank::FOUR), lenient, dice).worth,
+            weigh_ask(plain, at(Rank::FOUR), lenient, dice).worth);
 }
 
 // The tempo grows as the game falls behind the cards it should draw, and
