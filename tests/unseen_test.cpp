@@ -60,14 +60,19 @@ int persons_cards(const Deal& deal) {
   return cards;
 }
 
+// The ways to choose k of n things, worked out afresh.
+double choose(int n, int k) {
+  if (k < 0 || k > n) return 0;
+  double ways = 1;
+  for (int i = 0; i < k; ++i) ways = ways * (n - i) / (i + 1);
+  return ways;
+}
+
 // The chance that a hand of `hand` cards, dealt fairly from `unseen`
-// cards, holds none of the `of` cards of one rank among them.
-double none_of(int of, int hand, int unseen) {
-  double chance = 1;
-  for (int i = 0; i < of; ++i) {
-    chance *= static_cast<double>(unseen - hand - i) / (unseen - i);
-  }
-  return chance;
+// cards, holds exactly `count` of the `of` cards of one rank among them.
+double dealt(int count, int of, int hand, int unseen) {
+  return choose(of, count) * choose(unseen - of, hand - count) /
+         choose(unseen, hand);
 }
 
 // Deals of chosen moments, each with what every deal of it must show.
@@ -76,26 +81,38 @@ TEST(UnseenCards, ImaginesThemAsAFairDealWouldWithinWhatIsKnown) {
   Dice dice(random);
 
   // Right after the deal: seven of the 45 unseen cards are the person's,
-  // as a fair deal gives them, and 38 lie in the deck.
+  // as a fair deal gives them, and 38 lie in the deck.  Each count of a
+  // rank, in hand or laid down, is as common as a fair deal makes it,
+  // taken together over the ranks of which as many cards are unseen.
   const Position fresh = position_of("2C 3C 4C 5C 6C 7C 8C", 38);
   const Unseen fair(fresh);
   constexpr int kDeals = 20000;
-  std::array<int, kRanks> lacking{};
+  std::array<std::array<int, 5>, 5> times{};  // by cards unseen, and theirs
+  std::array<int, 5> ranks_unseen{};
+  for (std::size_t r = 0; r < kRanks; ++r) ++ranks_unseen[4 - fresh.held[r]];
   for (int i = 0; i < kDeals; ++i) {
     const Deal deal = fair.deal(dice);
     ASSERT_EQ(persons_cards(deal), 7);
     ASSERT_EQ(deal.deck_size, 38);
+    const Counts deck = deck_counts(deal);
     for (std::size_t r = 0; r < kRanks; ++r) {
-      lacking[r] += deal.theirs[r] == 0 ? 1 : 0;
+      const int of = 4 - fresh.held[r];
+      ++times[static_cast<std::size_t>(of)]
+             [static_cast<std::size_t>(of - deck[r])];
     }
   }
-  for (std::size_t r = 0; r < kRanks; ++r) {
-    const int of = 4 - fresh.held[r];
-    const double expected = none_of(of, 7, 45);
-    // Five standard deviations of the share.
-    const double margin = 5 * std::sqrt(expected * (1 - expected) / kDeals);
-    EXPECT_NEAR(lacking[r] / static_cast<double>(kDeals), expected, margin)
-        << "rank " << r;
+  for (int of = 1; of <= 4; ++of) {
+    const auto o = static_cast<std::size_t>(of);
+    if (ranks_unseen[o] == 0) continue;
+    const double deals = static_cast<double>(ranks_unseen[o]) * kDeals;
+    for (int count = 0; count <= of; ++count) {
+      const double expected = dealt(count, of, 7, 45);
+      // Five standard deviations of the share.
+      const double margin = 5 * std::sqrt(expected * (1 - expected) / deals);
+      EXPECT_NEAR(times[o][static_cast<std::size_t>(count)] / deals, expected,
+                  margin)
+          << count << " of " << of << " unseen";
+    }
   }
 
   // What the asks proved: exactly two nines, no sixes, all four queens
@@ -130,7 +147,7 @@ TEST(UnseenCards, ImaginesThemAsAFairDealWouldWithinWhatIsKnown) {
     ASSERT_EQ(persons_cards(deal), 9);
     only_those += deal.theirs[at(Rank::SEVEN)] == 2 ? 1 : 0;
   }
-  const double expected = none_of(2, 7, 43);  // about 0.70
+  const double expected = dealt(0, 2, 7, 43);  // about 0.70
   EXPECT_NEAR(only_those / static_cast<double>(kDeals), expected,
               5 * std::sqrt(expected * (1 - expected) / kDeals));
 
