@@ -192,6 +192,12 @@ TEST(PersonModel, CountsEachHabitInTheOrderOfTheReply) {
   EXPECT_DOUBLE_EQ(model.habits.takes_back.rate(), 2.0 / 5.0);
   EXPECT_EQ(model.pace.rounds.count(), 5U);
   EXPECT_EQ(model.pace.draws.count(), 6U);
+  // They took three aces and laid the set down with a fourth, held or
+  // drawn since: that the computer's ask finds none says nothing of
+  // whether they held one when they asked.
+  model.hear({kPerson, Rank::ACE, 3});
+  model.hear({kComputer, Rank::ACE, 0});
+  EXPECT_EQ(model.habits.asks_for_held.chances.count(), 2U);
 }
 
 // In a game nobody ends, no count wraps round to small numbers.
