@@ -93,12 +93,14 @@ TEST(ImaginedDeal, PlaysAnAskAsTheGameDoes) {
   EXPECT_EQ(took.deck_size, 0);
   EXPECT_EQ(took.just_taken, kNoRank);
 
-  // With the deck empty, a vain ask draws nothing.
+  // With the deck empty, a vain ask draws nothing, and takes nothing the
+  // person could ask back.
   const Counts hand_before = took.mine;
   play_ask(took, Side::COMPUTER, at(Rank::KING));
   EXPECT_EQ(took.mine, hand_before);
   EXPECT_EQ(took.deck_size, 0);
   EXPECT_EQ(took.their_books[at(Rank::KING)], 1);
+  EXPECT_EQ(took.just_taken, kNoRank);
 
   // The fourth seven completes a set: laid down, and the person no longer
   // thinks the computer holds any, nor kings, of which it holds none.
