@@ -75,6 +75,12 @@ double dealt(int count, int of, int hand, int unseen) {
          choose(unseen, hand);
 }
 
+// Returns five standard deviations of a share whose chance is `chance`,
+// counted over `times` deals: a margin chance alone all but never passes.
+double margin(double chance, double times) {
+  return 5 * std::sqrt(chance * (1 - chance) / times);
+}
+
 // Deals of chosen moments, each with what every deal of it must show.
 TEST(UnseenCards, ImaginesThemAsAFairDealWouldWithinWhatIsKnown) {
   Random random(4);
@@ -107,10 +113,8 @@ TEST(UnseenCards, ImaginesThemAsAFairDealWouldWithinWhatIsKnown) {
     const double deals = static_cast<double>(ranks_unseen[o]) * kDeals;
     for (int count = 0; count <= of; ++count) {
       const double expected = dealt(count, of, 7, 45);
-      // Five standard deviations of the share.
-      const double margin = 5 * std::sqrt(expected * (1 - expected) / deals);
       EXPECT_NEAR(times[o][static_cast<std::size_t>(count)] / deals, expected,
-                  margin)
+                  margin(expected, deals))
           << count << " of " << of << " unseen";
     }
   }
@@ -149,7 +153,7 @@ TEST(UnseenCards, ImaginesThemAsAFairDealWouldWithinWhatIsKnown) {
   }
   const double expected = dealt(0, 2, 7, 43);  // about 0.70
   EXPECT_NEAR(only_those / static_cast<double>(kDeals), expected,
-              5 * std::sqrt(expected * (1 - expected) / kDeals));
+              margin(expected, kDeals));
 
   // A rank they asked for is in their hand about as often as this
   // person's asks were for ranks they held: always, here.
