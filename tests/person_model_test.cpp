@@ -115,13 +115,17 @@ TEST(PersonModel, ReadsItsCounts) {
   EXPECT_EQ(facts.at_least(), 2);
   EXPECT_FALSE(facts.lacks());
   EXPECT_FALSE(facts.complete());
-  facts.counts = counts({0, 4});
+  facts.counts = counts({0});
   EXPECT_EQ(facts.at_least(), 0);
   EXPECT_TRUE(facts.lacks());
+  // All four may still be in hand, waiting a turn to be laid down.
+  facts.counts = counts({0, 4});
+  EXPECT_EQ(facts.at_least(), 0);
+  EXPECT_FALSE(facts.lacks());
   facts.counts = counts({4});
   EXPECT_EQ(facts.at_least(), 4);
   EXPECT_TRUE(facts.complete());
-  EXPECT_TRUE(facts.lacks());
+  EXPECT_FALSE(facts.lacks());
   PersonModel model;
   model.saw_laid_down(Rank::JACK);
   EXPECT_TRUE(model.ranks[rank_index(Rank::JACK)].complete());

@@ -25,6 +25,7 @@ int RankFacts::at_least() const {
 }
 
 void PersonModel::hear(const Ask& ask) {
+  assert(ask.handed_over <= 4 && "more cards handed over than a rank has");
   if (ask.asker == Side::PERSON) {
     pace.rounds.add();
     hear_person(ask);

@@ -62,15 +62,17 @@ struct RankFacts {
   std::uint8_t shown = 0;
 
   // Returns whether the person may have `count` cards of the rank.
-  // Requires: count <= 4.
+  // Requires: 0 <= count <= 4.
   bool may_have(int count) const;
   // Returns the fewest cards of it the person may have.
   int at_least() const;
   // Returns whether all four are certainly theirs: laid down, or, should
   // another set have gone down first this turn, still in their hand.
   bool complete() const { return counts == 0b10000; }
-  // Returns whether their hand certainly holds none of it.
-  bool lacks() const { return (counts & 0b01110U) == 0; }
+  // Returns whether they certainly have none of it.  Not where all four
+  // may be theirs: those may wait in their hand a turn, should another
+  // set have gone down first.
+  bool lacks() const { return counts == 0b00001; }
 
   bool operator==(const RankFacts&) const = default;
 };
@@ -106,7 +108,8 @@ struct PersonModel {
   Ask before_last{Side::PERSON, Rank::None, 0};  // the one before it
 
   // Takes in an ask as the table heard it.
-  // Requires: the computer's asks name a rank.
+  // Requires: the computer's asks name a rank, and no ask hands over more
+  // than four cards.
   void hear(const Ask& ask);
 
   // Takes in that the person has laid `rank` down, where the table shows
