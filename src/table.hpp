@@ -16,7 +16,8 @@ namespace fishbowl {
 enum class Side : std::uint8_t { PERSON, COMPUTER };
 
 // One ask as the whole table heard it: who asked for which rank, and how
-// many cards were handed over; none means that the asker went fishing.
+// many cards were handed over; none means that the asker went fishing, or
+// found the deck empty, which only the computer's last ask can.
 // The person may ask for no rank (Rank::None), the computer never.  A
 // plain value.
 struct Ask {

@@ -19,7 +19,10 @@ namespace fishbowl {
 // is weighed as waiting, and so is worth asking for only against a person
 // who lets go.  It asks only for ranks in play, or for its own sets where
 // the person cannot tell them, and never again for a rank the person has
-// just said they lack, before they draw.
+// just said they lack, before they draw, unless no other rank is left to
+// ask for; where not even that one is, for any rank.
+// Requires: some way of the unseen cards agrees with `position` (see
+// unseen.hpp).
 std::int32_t choose_ask(const Position& position, Random& random);
 
 // The smart computer: hears every ask into its model of the person and

@@ -2,6 +2,7 @@
 #define FISHBOWL_COMPUTER_STRATEGY_HPP_
 
 #include <array>
+#include <cassert>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -40,9 +41,12 @@ class Strategy {
   }
 
   // Creates a computer that hears nothing and chooses by `choose`.
+  // Requires: `choose` is not empty.
   explicit Strategy(
       std::function<std::int32_t(const ComputerView&, Random&)> choose)
-      : hear_([](const Ask&) {}), choose_(std::move(choose)) {}
+      : hear_([](const Ask&) {}), choose_(std::move(choose)) {
+    assert(choose_ && "a computer with no way to choose");
+  }
 
   void hear(const Ask& ask) { hear_(ask); }
 
@@ -71,6 +75,8 @@ Strategy random_strategy();
 // what the table has shown and of how they play, and asks for what that
 // picture says is worth most.  Each call gives a computer with a fresh
 // memory, for one game.
+// Requires: the game is dealt from all 52 cards, as the picture counts
+// every card it does not hold as the person's or the deck's.
 Strategy smart_strategy();
 
 }  // namespace fishbowl

@@ -57,7 +57,8 @@ Unseen::Unseen(const Position& position) {
   fits_ = person_cards_ >= 0 && person_cards_ <= 52 &&
           ways_[0][static_cast<std::size_t>(person_cards_)] > 0;
   // The model claims only what the asks prove, so the real cards are one
-  // of the ways; none fits only if the game broke its own rules.
+  // of the ways; none fits only if the game broke its own rules or was
+  // dealt from fewer than 52 cards.
   assert(fits_ && "no way of the unseen cards fits what the asks showed");
 }
 

@@ -18,6 +18,8 @@ namespace fishbowl {
 // as many cards as it really does.  Copyable.
 class Unseen {
  public:
+  // Requires: some way of the unseen cards agrees with `position`, as it
+  // does in a game dealt from all 52 cards that kept its rules.
   explicit Unseen(const Position& position);
 
   // Returns one of the ways, drawn with its chance, the deck's top card

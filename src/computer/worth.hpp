@@ -48,7 +48,8 @@ struct Outcome {
 // taken, kept unless the person takes them back, with its own, as often
 // as this person does.  Less, in each case, what the person's reply would
 // likely take, imagined with `dice`, and, where no card is drawn, the
-// tempo.
+// tempo.  On the game's last ask the deck is empty and a vain ask draws
+// nothing, but it is weighed all the same (see worth.cpp).
 // Requires: rank < kRanks.
 Outcome weigh_ask(const Deal& deal, std::size_t rank, const Outlook& outlook,
                   Dice& dice);
