@@ -202,6 +202,15 @@ TEST(PersonModel, CountsEachHabitInTheOrderOfTheReply) {
   model.hear({kPerson, Rank::ACE, 3});
   model.hear({kComputer, Rank::ACE, 0});
   EXPECT_EQ(model.habits.asks_for_held.chances.count(), 2U);
+
+  // A single card shown is enough to ask for: the computer's vain ask for
+  // fives shows one, and the person's next ask is a chance to ask for it.
+  PersonModel once;
+  once.hear({kPerson, Rank::None, 0});
+  once.hear({kComputer, Rank::FIVE, 0});
+  once.hear({kPerson, Rank::FIVE, 0});
+  EXPECT_EQ(once.habits.asks_shown.chances.count(), 1U);
+  EXPECT_EQ(once.habits.asks_shown.times.count(), 1U);
 }
 
 // In a game nobody ends, no count wraps round to small numbers.
