@@ -149,6 +149,9 @@ TEST(ImaginedDeal, ImaginesThePersonsReplyByTheirHabits) {
   shown.their_books[at(Rank::NINE)] = 1;
   Deal certain = taken;
   certain.their_books[at(Rank::NINE)] = 3;
+  Deal aces = base;  // the first rank, named 1
+  aces.theirs[at(Rank::ACE)] = 2;
+  aces.their_books[at(Rank::ACE)] = 2;
   Deal single;
   single.theirs[at(Rank::FIVE)] = 1;
   const Row rows[] = {
@@ -161,6 +164,8 @@ TEST(ImaginedDeal, ImaginesThePersonsReplyByTheirHabits) {
       {"the rank held most", shown, kNever, kNever, at(Rank::KING)},
       {"a set they know they can complete comes before all", certain, kAlways,
        kAlways, at(Rank::NINE)},
+      {"so do aces, though they hold more kings", aces, kNever, kNever,
+       at(Rank::ACE)},
       {"a hand of one card asks for its rank", single, kNever, kNever,
        at(Rank::FIVE)},
       {"an empty hand asks for no rank", Deal{}, kNever, kNever, kNoRank},
