@@ -1,5 +1,7 @@
 #include "rules.hpp"
 
+#include <optional>
+
 namespace fishbowl::bench {
 
 std::int32_t best(const Worth& worth, Ties ties, Random& random) {
@@ -71,13 +73,28 @@ std::int32_t surest_take(const Books& books, Random& random) {
 
 Person book_keeping_person(Books::Trust trust, int patience, Fishing fishing,
                            Ties ties) {
-  return [books = Books(trust), patience, fishing, ties](
-             const Seen& seen, Random& random) mutable {
+  return book_keeping_person(trust, Patience{patience, patience}, fishing,
+                             ties, FishesBy::WHILE_PATIENT);
+}
+
+Person book_keeping_person(Books::Trust trust, Patience patience,
+                           Fishing fishing, Ties ties, FishesBy when) {
+  return [books = Books(trust), patience, fishing, ties, when,
+          cycles = std::optional<int>()](const Seen& seen,
+                                         Random& random) mutable {
+    // A fixed patience takes no chance, so that the person's other chances
+    // fall as they would without one.
+    if (!cycles) {
+      cycles = patience.fewest == patience.most
+                   ? patience.fewest
+                   : random.uniform(patience.fewest, patience.most);
+    }
     books.read(seen);
     std::int32_t ask = completes_a_set(books);
-    if (ask == 0 && books.quiet_cycles() < patience) {
-      ask = surest_take(books, random);
-      if (ask == 0) ask = best(fishing(books), ties, random);
+    const bool patient = books.quiet_cycles() < *cycles;
+    if (ask == 0 && patient) ask = surest_take(books, random);
+    if (ask == 0 && (patient || when == FishesBy::ALWAYS)) {
+      ask = best(fishing(books), ties, random);
     }
     books.asked(ask);
     return ask;

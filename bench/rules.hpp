@@ -68,6 +68,28 @@ inline constexpr int kNeverBreaks = std::numeric_limits<int>::max();
 Person book_keeping_person(Books::Trust trust, int patience, Fishing fishing,
                            Ties ties);
 
+// How many cycles without a draw a person who keeps books goes on taking
+// back: a number drawn at its first answer of each game, uniformly from
+// `fewest` to `most`, with the person's own chances; none is drawn where
+// the two are equal.  A plain value.
+struct Patience {
+  int fewest = 40;
+  int most = 40;
+};
+
+// When a person who keeps books asks for the rank its `Fishing` rates
+// highest: only while its patience lasts, fishing with 0 once it has run
+// out; or whenever it has nothing certain to complete and nothing to take
+// back.
+enum class FishesBy { WHILE_PATIENT, ALWAYS };
+
+// Returns a person who keeps books as the one above does, with a patience
+// drawn as `patience` says, who asks for the rank `fishing` rates highest
+// (0 where it rates none above 0) when `when` says.
+// Requires: 0 <= patience.fewest <= patience.most.
+Person book_keeping_person(Books::Trust trust, Patience patience,
+                           Fishing fishing, Ties ties, FishesBy when);
+
 }  // namespace fishbowl::bench
 
 #endif  // FISHBOWL_BENCH_RULES_HPP_
