@@ -6,6 +6,27 @@
 #include "monte_carlo.hpp"
 
 namespace fishbowl::bench {
+namespace {
+
+// Returns the worth `worth` gives each rank by the person's cards of it in
+// `books`.  Requires: `worth` rates 0 cards 0, so that the person fishes
+// only with ranks it holds, and with 0 from an empty hand.
+template <int (*worth)(int held)>
+Worth by_held(const Books& books) {
+  Worth rated{};
+  for (std::int32_t n = 1; n <= 13; ++n) {
+    rated[static_cast<std::size_t>(n)] = worth(books.held(n));
+  }
+  return rated;
+}
+
+// The experts' baits, as worth by the cards held.
+int as_many(int held) { return held; }
+int if_any(int held) { return held > 0 ? 1 : 0; }
+int fewest_first(int held) { return held > 0 ? 5 - held : 0; }
+
+}  // namespace
+
 Person random_person() {
   return [](const Seen&, Random& random) { return random.uniform(1, 13); };
 }
@@ -98,10 +119,18 @@ Person human_like_person(Ties ties, Lapses lapses) {
   };
 }
 
-Person expert_person(int patience) {
+Person expert_person(int patience, Bait bait) {
+  return expert_person(Patience{patience, patience}, bait);
+}
+
+Person expert_person(Patience patience, Bait bait) {
+  Fishing fishing = [](const Books&) { return Worth{}; };
+  if (bait == Bait::MOST_HELD) fishing = by_held<as_many>;
+  if (bait == Bait::ANY_HELD) fishing = by_held<if_any>;
+  if (bait == Bait::FEWEST_HELD) fishing = by_held<fewest_first>;
   return book_keeping_person(
-      Books::Trust::ASKS_SHOW_A_CARD, patience,
-      [](const Books&) { return Worth{}; }, Ties::LOWEST);
+      Books::Trust::ASKS_SHOW_A_CARD, patience, fishing,
+      bait == Bait::ANY_HELD ? Ties::RANDOM : Ties::LOWEST, FishesBy::ALWAYS);
 }
 
 Person monte_carlo_person(int samples) {

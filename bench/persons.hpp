@@ -51,13 +51,23 @@ struct Lapses {
 // says.
 Person human_like_person(Ties ties = Ties::LOWEST, Lapses lapses = {});
 
+// What an expert fishes with: 0, a rank nobody holds, which shows the
+// computer nothing; or a rank it holds, which shows the computer a card
+// but may take the computer's cards of that rank: the one it holds most
+// of, one at random, or the one it holds fewest of among those it holds
+// (the lowest number among equals).  With an empty hand, 0.
+enum class Bait { NONE, MOST_HELD, ANY_HELD, FEWEST_HELD };
+
 // Keeps books on the cards (see books.hpp) that trust the rule that a
 // player asks only for a rank it holds, wherever the dialogue leaves room
 // for it.  Asks for a rank whose set it completes for certain; else,
 // unless `patience` cycles have passed without a draw, takes back the rank
-// its books say the computer holds most of; else fishes with 0, a rank
-// nobody holds, so that its asks never show what it holds.
-Person expert_person(int patience = 40);
+// its books say the computer holds most of; else fishes with `bait`.  With
+// 0, the bait unless told otherwise, its asks never show what it holds.
+Person expert_person(int patience = 40, Bait bait = Bait::NONE);
+// The expert above, with a patience drawn anew for each game (see
+// Patience).  Requires: 0 <= patience.fewest <= patience.most.
+Person expert_person(Patience patience, Bait bait = Bait::NONE);
 
 // Plays the computer's own kind of game: keeps the expert's books, and at
 // each answer imagines `samples` ways the unseen cards may lie that the

@@ -143,6 +143,87 @@ TEST(Expert, EndsARunOfTakeBacksAfterItsPatience) {
   expect_answers(expert_person(kNeverBreaks), {"never breaks", steps});
 }
 
+// Fishes from "7H 7D 5H 5D 5S 8D 3C" at the deal, where it knows nothing,
+// and again from "5H 5D 5S 2C 3C 8D" once `patience` cycles of taking back
+// the sevens have passed with nothing drawn.
+TEST(Expert, FishesWithItsBait) {
+  struct Case {
+    const char* name;
+    Bait bait;
+    std::int32_t at_the_deal;
+    std::int32_t out_of_patience;
+  };
+  const Case cases[] = {
+      {"with 0", Bait::NONE, 0, 0},
+      {"with the rank held most", Bait::MOST_HELD, 5, 5},
+      {"with the lowest of the ranks held fewest, none of those it lacks",
+       Bait::FEWEST_HELD, 3, 2},
+  };
+  for (const Case& c : cases) {
+    const std::string fished =
+        c.at_the_deal == 0 ? kFishedX
+                           : "Computer does not have " +
+                                 std::to_string(c.at_the_deal) +
+                                 "s. Go fish.";
+    std::vector<Step> steps = {
+        {deal("7H 7D 5H 5D 5S 8D 3C"), c.at_the_deal},
+        {cycle(fished, "Human has 7s.", "5H 5D 5S 2C 3C 8D"), 7}};
+    for (const Step& step : stalled(4, 7)) steps.push_back(step);
+    for (const Step& step : stalled(3, c.out_of_patience)) {
+      steps.push_back(step);
+    }
+    expect_answers(expert_person(5, c.bait), {c.name, steps});
+  }
+
+  std::set<std::int32_t> any;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    Random random(seed);
+    any.insert(expert_person(5, Bait::ANY_HELD)(
+        seen_in(deal("7H 7D 5H 5D 5S 8D 3C")), random));
+  }
+  EXPECT_EQ(any, (std::set<std::int32_t>{3, 5, 7, 8}));
+}
+
+// A patience drawn from 2 to 6 ends each run of take-backs of a game at
+// the same cycle of that range, each length coming of some seed: the
+// computer takes the sevens at once, and again after the fish that ends
+// the first run.
+TEST(Expert, DrawsItsPatienceForEachGame) {
+  const std::string first = "5H 5D 5S 2C 3C 8D";
+  const std::string second = first + " 9H";
+  std::set<int> patiences;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    Person person = expert_person(Patience{2, 6});
+    Random random(seed);
+    const auto answer = [&](const std::string& said) {
+      return person(seen_in(said), random);
+    };
+    // Returns the cycles of taking back, with nothing drawn, until the
+    // person fishes, holding `hand`.
+    const auto run = [&](const std::string& hand) {
+      int cycles = 1;
+      while (cycles < 10 &&
+             answer(cycle("Computer has 7s.", "Human has 7s.", hand)) == 7) {
+        ++cycles;
+      }
+      return cycles;
+    };
+    ASSERT_EQ(answer(deal("7H 7D 5H 5D 5S 2C 3C")), 0);
+    ASSERT_EQ(answer(cycle(kFishedX, "Human has 7s.", first)), 7);
+    const int patience = run(first);
+    ASSERT_EQ(answer(cycle(kFishedX,
+                           "Human does not have Ks. Computer goes fish.",
+                           second)),
+              7);
+    EXPECT_EQ(run(second), patience);
+    EXPECT_GE(patience, 2);
+    EXPECT_LE(patience, 6);
+    patiences.insert(patience);
+  }
+  EXPECT_EQ(patiences, (std::set<int>{2, 3, 4, 5, 6}));
+}
+
 TEST(HumanLike, AsksForWhatTheComputerAskedForOnceItHoldsSome) {
   const std::string hand = "2C 2D 2H 5S 6S 8C KD";
   const std::string fished = "Computer does not have 2s. Go fish.";
