@@ -48,6 +48,20 @@ std::vector<Entrant> family() {
              [] { return expert_person(80); }),
       tuning("expert, never breaks",
              [] { return expert_person(kNeverBreaks); }),
+      tuning("expert, fishes with the rank held most, breaks after 30 quiet "
+             "cycles",
+             [] { return expert_person(30, Bait::MOST_HELD); }),
+      tuning("expert, fishes with a rank held at random, breaks after 12 "
+             "quiet cycles",
+             [] { return expert_person(12, Bait::ANY_HELD); }),
+      tuning("expert, fishes with the rank held fewest, breaks after 60 "
+             "quiet cycles",
+             [] { return expert_person(60, Bait::FEWEST_HELD); }),
+      tuning("expert, patience drawn each game from 1 to 50 cycles",
+             [] { return expert_person(Patience{1, 50}); }),
+      tuning("expert, fishes with the rank held most, patience drawn each "
+             "game from 6 to 100 cycles",
+             [] { return expert_person(Patience{6, 100}, Bait::MOST_HELD); }),
       tuning("weighs its asks on imagined deals",
              [] { return monte_carlo_person(); }),
       held_out("held out: counts cards, asks its most-held", counting_person),
