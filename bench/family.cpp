@@ -58,10 +58,14 @@ std::vector<Entrant> family() {
              "quiet cycles",
              [] { return expert_person(60, Bait::FEWEST_HELD); }),
       tuning("expert, patience drawn each game from 1 to 50 cycles",
-             [] { return expert_person(Patience{1, 50}); }),
+             [] {
+               return expert_person(Patience{1, 50});
+             }),
       tuning("expert, fishes with the rank held most, patience drawn each "
              "game from 6 to 100 cycles",
-             [] { return expert_person(Patience{6, 100}, Bait::MOST_HELD); }),
+             [] {
+               return expert_person(Patience{6, 100}, Bait::MOST_HELD);
+             }),
       tuning("weighs its asks on imagined deals",
              [] { return monte_carlo_person(); }),
       held_out("held out: counts cards, asks its most-held", counting_person),

@@ -163,8 +163,7 @@ TEST(Expert, FishesWithItsBait) {
     const std::string fished =
         c.at_the_deal == 0 ? kFishedX
                            : "Computer does not have " +
-                                 std::to_string(c.at_the_deal) +
-                                 "s. Go fish.";
+                                 std::to_string(c.at_the_deal) + "s. Go fish.";
     std::vector<Step> steps = {
         {deal("7H 7D 5H 5D 5S 8D 3C"), c.at_the_deal},
         {cycle(fished, "Human has 7s.", "5H 5D 5S 2C 3C 8D"), 7}};
@@ -212,10 +211,10 @@ TEST(Expert, DrawsItsPatienceForEachGame) {
     ASSERT_EQ(answer(deal("7H 7D 5H 5D 5S 2C 3C")), 0);
     ASSERT_EQ(answer(cycle(kFishedX, "Human has 7s.", first)), 7);
     const int patience = run(first);
-    ASSERT_EQ(answer(cycle(kFishedX,
-                           "Human does not have Ks. Computer goes fish.",
-                           second)),
-              7);
+    ASSERT_EQ(
+        answer(cycle(kFishedX, "Human does not have Ks. Computer goes fish.",
+                     second)),
+        7);
     EXPECT_EQ(run(second), patience);
     EXPECT_GE(patience, 2);
     EXPECT_LE(patience, 6);

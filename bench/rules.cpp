@@ -73,8 +73,8 @@ std::int32_t surest_take(const Books& books, Random& random) {
 
 Person book_keeping_person(Books::Trust trust, int patience, Fishing fishing,
                            Ties ties) {
-  return book_keeping_person(trust, Patience{patience, patience}, fishing,
-                             ties, FishesBy::WHILE_PATIENT);
+  return book_keeping_person(trust, Patience{patience, patience}, fishing, ties,
+                             FishesBy::WHILE_PATIENT);
 }
 
 Person book_keeping_person(Books::Trust trust, Patience patience,
