@@ -168,7 +168,9 @@ TEST(Expert, FishesWithItsBait) {
         {deal("7H 7D 5H 5D 5S 8D 3C"), c.at_the_deal},
         {cycle(fished, "Human has 7s.", "5H 5D 5S 2C 3C 8D"), 7}};
     for (const Step& step : stalled(4, 7)) steps.push_back(step);
-    for (const Step& step : stalled(3, c.out_of_patience)) {
+    // One answer past the patience: the stall's dialogue, which has the
+    // sevens asked for, cannot follow a fish.
+    for (const Step& step : stalled(1, c.out_of_patience)) {
       steps.push_back(step);
     }
     expect_answers(expert_person(5, c.bait), {c.name, steps});
