@@ -1,5 +1,6 @@
 #include "rules.hpp"
 
+#include <cassert>
 #include <optional>
 
 namespace fishbowl::bench {
@@ -79,6 +80,8 @@ Person book_keeping_person(Books::Trust trust, int patience, Fishing fishing,
 
 Person book_keeping_person(Books::Trust trust, Patience patience,
                            Fishing fishing, Ties ties, FishesBy when) {
+  assert(0 <= patience.fewest && patience.fewest <= patience.most &&
+         "a patience drawn from an empty range");
   return [books = Books(trust), patience, fishing, ties, when,
           cycles = std::optional<int>()](const Seen& seen,
                                          Random& random) mutable {
