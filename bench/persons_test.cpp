@@ -144,7 +144,7 @@ TEST(Expert, EndsARunOfTakeBacksAfterItsPatience) {
 }
 
 // Fishes from "7H 7D 5H 5D 5S 8D 3C" at the deal, where it knows nothing,
-// and again from "5H 5D 5S 2C 3C 8D" once `patience` cycles of taking back
+// and again from "5H 5D 5S 2C 3C 8D" once its five cycles of taking back
 // the sevens have passed with nothing drawn.
 TEST(Expert, FishesWithItsBait) {
   struct Case {
