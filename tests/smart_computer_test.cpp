@@ -78,16 +78,21 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
        "AH AD AS 2C",
        [](Position& p) { facts(p, Rank::ACE).counts = 0b00010; },
        {1}},
-      {"the person has just said they have no fives and not drawn since: "
-       "never asked again before they draw",
-       "5H 5D 5S 9C",
+      {"the person has just said they have no fives, and has not drawn "
+       "since, taking the computer's last two to complete their set: fives "
+       "would be a sure draw that shows nothing, yet it asks for its nines, "
+       "never again for fives before they draw",
+       "9C 9D 9S",
        [](Position& p) {
+         only_in_play(p, {Rank::FIVE, Rank::NINE});
          facts(p, Rank::FIVE).counts = 0b00001;
          facts(p, Rank::FIVE).refused = true;
+         facts(p, Rank::NINE).counts = 0b00001;
          p.person.before_last = {Side::COMPUTER, Rank::FIVE, 0};
          p.person.last = {Side::PERSON, Rank::TWO, 1};
+         p.deck_size = 5;  // the last nine and the fives
        },
-       all_but(5)},
+       {9}},
       {"a person who never takes back holds exactly three eights, which "
        "the computer holds none of: it takes them",
        "2C 3C",
@@ -133,13 +138,17 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
          p.deck_size = 3;  // the last nine and two fours
        },
        {4}},
-      {"the person certainly has all four jacks: never asked for", "2C 3C",
+      {"the person certainly has all four jacks, and only nines are left: "
+       "jacks would be a sure draw that shows nothing, yet it asks for its "
+       "nines",
+       "9C 9D 9S",
        [](Position& p) {
+         only_in_play(p, {Rank::NINE});
          facts(p, Rank::JACK).counts = 0b10000;
-         p.out_of_play[rank_index(Rank::JACK)] = true;
-         p.askable[rank_index(Rank::JACK)] = false;
+         facts(p, Rank::NINE).counts = 0b00001;
+         p.deck_size = 1;  // the last nine
        },
-       all_but(11)},
+       {9}},
       {"at a plain table, against a person who takes everything back, "
        "every rank they may hold is a run: it fishes with the kings it laid "
        "down, which the person cannot tell",
