@@ -34,11 +34,11 @@ TEST(FdOutput, WritesEverythingThroughItsBuffer) {
   EXPECT_EQ(received, sent);
 }
 
-TEST(FdOutput, RemembersWhyTheFirstWriteFailed) {
-  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(full, 0);
+TEST(FdOutput, RemembersWhyTheFirstWriteFailedAndWritesNoMore) {
   for (const bool flushed : {true, false}) {
-    FdOutput output(full);
+    const int fd = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    FdOutput output(fd);
     std::ostream out(&output);
     // A flush fails at once; text past the buffer fails as it overflows.
     if (flushed) {
@@ -48,12 +48,21 @@ TEST(FdOutput, RemembersWhyTheFirstWriteFailed) {
     }
     EXPECT_FALSE(out) << flushed;
     EXPECT_EQ(output.error(), ENOSPC);
+    // Now the descriptor writes into a pipe, which would take the text;
+    // the output still refuses it, and keeps the first reason.
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    ASSERT_EQ(dup2(ends[1], fd), fd);
+    close(ends[1]);
     out.clear();
-    out << std::string(10000, 'x') << std::flush;  // refused, not retried
+    out << std::string(10000, 'x') << std::flush;
     EXPECT_FALSE(out);
     EXPECT_EQ(output.error(), ENOSPC);
+    close(fd);
+    char c = 0;
+    EXPECT_EQ(read(ends[0], &c, 1), 0) << "wrote after a failure";
+    close(ends[0]);
   }
-  close(full);
 }
 
 }  // namespace
