@@ -257,7 +257,7 @@ TEST(ReadAnswer, LinesOfAnyLengthAcrossAnyBlocks) {
       {blanks + "7" + std::string(kLong, '\t'), {Kind::ASK, Rank::SEVEN, {}}},
       {x, kText},
       {std::string(kLong, '0') + "12", {Kind::ASK, Rank::QUEEN, {}}},
-      {"-" + std::string(kLong, '0') + "3", kNoRank},
+      {std::string(1, '-') + std::string(kLong, '0') + "3", kNoRank},
       // What ends a long run in the middle of a line is still seen.
       {x + "\xFF", kNotUtf8},
       {x + "\xFF" + x, kNotUtf8},
