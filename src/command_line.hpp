@@ -18,8 +18,9 @@ struct GameOptions {
 };
 
 // What a command line asks the program for: a game, or an answer in its
-// place.  Copyable; `unexpected` and `option` view the arguments they
-// name, which must outlive it.
+// place.  Copyable; `unexpected` views the argument it names, which must
+// outlive it, and `option` the option's name, which lives as long as the
+// program.
 struct CommandLine {
   enum class Request : std::uint8_t {
     PLAY,       // a game, with `game`

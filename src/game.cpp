@@ -176,12 +176,12 @@ void Game::computer_turn() {
                    verbosity_ == Verbosity::VERBOSE},
       computer_random_);
   // A number outside the thirteen would be a fault of the strategy's; the
-  // game refuses it before anything of the turn is said or done.
-  if (rank_pick < 1 || rank_pick > 13) {
+  // game refuses it before anything of the turn is said or a card moves.
+  const Rank rank = number_to_rank(rank_pick);
+  if (rank == Rank::None) {
     throw std::logic_error("the computer asked for no rank");
   }
   console_.out << "Computer's Turn... \n";
-  const Rank rank = number_to_rank(rank_pick);
   const Settled settled = settle_ask(Side::COMPUTER, rank);
   say(console_.out,
       settled.handed_over > 0

@@ -85,8 +85,8 @@ class Game {
   // one that shuffled the deck, whose numbers would give the deck away.
   // At a verbose table the computer sees the person's sets as it chooses,
   // and the turn shows the set it lays down, if any, but never its draw.
-  // Throws std::logic_error, before it writes or changes anything, when
-  // the strategy chooses a number outside 1 to 13.
+  // Throws std::logic_error, before it writes anything or moves a card,
+  // when the strategy chooses a number outside 1 to 13.
   void computer_turn();
 
   // Write the two halves of the end-of-game report: both scores, and the

@@ -79,7 +79,7 @@ struct RankFacts {
 
 // How this person plays, each habit counted in the order in which a reply
 // of theirs is imagined (see reply.hpp), where the ones before it left
-// the ask open.
+// the ask open.  A plain value.
 struct Habits {
   Habit takes_back;     // asks back at once what the computer took
   Habit asks_shown;     // asks for a rank they have seen the computer hold
@@ -88,7 +88,7 @@ struct Habits {
 };
 
 // How fast the game goes: its rounds, each begun by the person's ask, and
-// the asks that went fishing, whoever made them.
+// the asks that went fishing, whoever made them.  A plain value.
 struct Pace {
   Tally rounds;
   Tally draws;

@@ -17,8 +17,9 @@ namespace fishbowl {
 // person.  A plain value.
 struct Position {
   std::array<std::uint8_t, kRanks> held{};
-  // Ranks nobody holds a card of any more: a set of them is laid down, or
-  // all four are certainly the person's.
+  // Ranks out of play as far as the computer can tell: a set of them is
+  // laid down, or all four are certainly the person's (see
+  // RankFacts::complete()).
   std::array<bool, kRanks> out_of_play{};
   // Ranks in play, and the computer's own sets where the person cannot
   // tell them: asking for one of those is fishing that shows nothing.

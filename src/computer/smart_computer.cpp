@@ -79,7 +79,7 @@ std::int32_t choose_ask(const Position& position, Random& random) {
   }
   // A pass leaves the computer to choose again as it was, so an ask is
   // worth what it comes to when it is not a pass; one that is always a
-  // pass is worth nothing.
+  // pass comes to nothing, and is chosen only where every other is too.
   constexpr double kNothing = -std::numeric_limits<double>::infinity();
   std::array<double, kRanks> weighed{};
   double best = kNothing;

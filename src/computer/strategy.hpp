@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "cards.hpp"
 #include "random.hpp"
 #include "table.hpp"
 
@@ -27,8 +28,10 @@ concept Hearing = requires(Computer& computer, const Ask& ask,
 };
 
 // How the computer plays: a Hearing computer of any type, or a choice that
-// goes by the view alone.  Copies share one computer and its memory, so a
-// game needs a strategy of its own.
+// goes by the view alone.  Copies of a Hearing computer's strategy share
+// one computer and its memory, and a copy of a choice by the view copies
+// its function with whatever it holds, so a game needs a strategy of its
+// own.
 class Strategy {
  public:
   template <Hearing Computer>
@@ -62,7 +65,7 @@ class Strategy {
 
 // How much a computer wants to ask for each number from 1 to 13, the
 // number's at [number - 1].
-using Wants = std::array<int, 13>;
+using Wants = std::array<int, kRanks>;
 
 // Returns the number from 1 to 13 wanted most; `random` breaks ties.
 std::int32_t most_wanted(const Wants& wants, Random& random);
