@@ -110,7 +110,7 @@ TEST(Terminal, TakesTypedAnswersAndEndsOnCtrlD) {
   ASSERT_TRUE(
       terminal.shows("Computer does not have Xs. Go fish.\r\n"
                      "Computer's Turn... \r\n"));
-  ASSERT_TRUE(terminal.shows(std::string("Human's Turn: ")));
+  ASSERT_TRUE(terminal.shows(std::string("Human's Turn: "), 2));
   terminal.type("hello\r");
   ASSERT_TRUE(terminal.shows(
       "Please enter a rank: 2-10, A/1, J/11, Q/12 or K/13.\r\n"));
@@ -132,7 +132,11 @@ TEST(Terminal, AnAnswerEndedByCtrlDHasItsReplyOnALineOfItsOwn) {
   ASSERT_TRUE(terminal.shows(kPrompt +
                              "0\r\nComputer does not have Xs. Go fish.\r\n"
                              "Computer's Turn... \r\n"));
-  ASSERT_TRUE(terminal.shows(kPrompt));
+  // The terminal's end of input ended that answer, not the game: the next
+  // is read as ever.
+  ASSERT_TRUE(terminal.shows(kPrompt, 2));
+  terminal.type("0\r");
+  ASSERT_TRUE(terminal.shows("Computer does not have Xs. Go fish.\r\n", 2));
   terminal.type("\x04");
   EXPECT_EQ(terminal.status(), 1);
 }
