@@ -74,9 +74,9 @@ TEST(Expert, AsksAsItsBooksSay) {
 }
 
 // What a verbose table says from the person's first answer to its second,
-// as the game's own test has it word for word: the person takes the
-// sevens and lays them down, the computer fishes and lays down nines, and
-// a line the reader does not know stands among them.
+// as the game's own test has it word for word, with a line the reader does
+// not know put among them: the person takes the sevens and lays them down,
+// and the computer fishes and lays down nines.
 const std::string kVerboseCycle =
     "Computer has 7s.\n"
     "Human lays down 7s.\n"
@@ -84,7 +84,7 @@ const std::string kVerboseCycle =
     "Human does not have 9s. Computer goes fish.\n"
     "Computer lays down 9s.\n"
     "Game number 7, Round: 2\n"
-    "Human Score: 1, Computer Score: 1, Round: 2, Computer's cards: 3, "
+    "Round: 2, Human Score: 1, Computer Score: 1, Computer's cards: 3, "
     "Deck: 2\n"
     "Human's Turn: AH AD AC 10C \n"
     "Your turn. Enter a rank (2-10, A/1, J/11, Q/12, K/13): ";
@@ -110,7 +110,8 @@ TEST(Dialogue, ReadsWhatAVerboseTableShows) {
   const Seen fished = seen_in(
       "Computer does not have As. Go fish.\nHuman draws AS.\n"
       "Human lays down As.\nComputer's Turn... \nHuman has 10s.\n"
-      "Human Score: 2, Computer Score: 1, Computer's cards: 4, Deck: 1\n"
+      "Round: 3, Human Score: 2, Computer Score: 1, Computer's cards: 4, "
+      "Deck: 1\n"
       "Human's Turn: \n");
   EXPECT_EQ(fished.drawn, 1);
   EXPECT_EQ(fished.person_laid_down, std::vector<std::int32_t>{1});
@@ -393,9 +394,21 @@ TEST(Books, NeverRuleOutWhatTheGameHolds) {
         Books books(Books::Trust::DIALOGUE);
         Random person_random(seed);
         int answers = 0;
+        int tables = 0;  // status lines read, each as the game stands
         play(seed, smart, verbosity,
              [&](const Seen& seen,
                  const Game& game) -> std::optional<std::int32_t> {
+               if (seen.table) {
+                 ++tables;
+                 EXPECT_EQ(seen.table->deck,
+                           static_cast<int>(game.deck().size()));
+                 EXPECT_EQ(seen.table->computer_cards,
+                           static_cast<int>(game.computer().hand().size()));
+                 EXPECT_EQ(seen.table->human_score,
+                           static_cast<int>(game.human_score()));
+                 EXPECT_EQ(seen.table->computer_score,
+                           static_cast<int>(game.computer_score()));
+               }
                books.read(seen);
                if (++answers > 300 || !allow(books, game)) return std::nullopt;
                std::int32_t ask = person_random.uniform(0, 14);
@@ -405,6 +418,7 @@ TEST(Books, NeverRuleOutWhatTheGameHolds) {
                books.asked(ask);
                return ask;
              });
+        EXPECT_EQ(tables > 0, verbosity == Verbosity::VERBOSE);
         if (HasFailure()) return;
       }
     }
@@ -417,7 +431,8 @@ TEST(Books, NeverRuleOutWhatTheGameHolds) {
 // plain table it might have laid down any rank it could have held four of.
 TEST(Books, TakeInTheSetsAVerboseTableShows) {
   const std::string deal_line =
-      "Human Score: 0, Computer Score: 0, Computer's cards: 7, Deck: 38\n";
+      "Round: 1, Human Score: 0, Computer Score: 0, Computer's cards: 7, "
+      "Deck: 38\n";
   const std::string hand = "AH AD AC 10C";
   const std::string mine = "Computer has 7s.";
   const std::string its = "Human does not have 9s. Computer goes fish.";
@@ -426,8 +441,9 @@ TEST(Books, TakeInTheSetsAVerboseTableShows) {
   verbose.asked(7);
   verbose.read(seen_in(mine + "\nHuman lays down 7s.\nComputer's Turn... \n" +
                        its +
-                       "\nComputer lays down 9s.\nHuman Score: 1, Computer "
-                       "Score: 1, Computer's cards: 3, Deck: 37\n" +
+                       "\nComputer lays down 9s.\nRound: 2, Human Score: "
+                       "1, Computer Score: 1, Computer's cards: 3, Deck: "
+                       "37\n" +
                        turn(hand)));
   Books plain(Books::Trust::DIALOGUE);
   plain.read(seen_in(deal("AH AD AC 7H 7D 7S 10C")));
