@@ -105,6 +105,7 @@ void Books::read(const Seen& seen) {
     assert(false && "a cycle that the dialogue says cannot have happened");
     // Books that went wrong start again from what is in sight.
     proven_ = knowing_nothing_but(seen.cards, proven_.laid);
+    ++restarts_;
   }
   // A computer that broke the rule is taken at the dialogue's word: where
   // the books fall apart, and where the rule alone says that a rank's four

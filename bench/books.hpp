@@ -81,6 +81,11 @@ class Books {
   // Returns the cycles since the last in which a card was drawn.
   int quiet_cycles() const { return quiet_cycles_; }
 
+  // Returns how often the dialogue contradicted what the books had proven,
+  // so that they started again from what is in sight: never, in a game
+  // that keeps its rules and is read aright.
+  int restarts() const { return restarts_; }
+
  private:
   using Counts = std::array<int, 14>;  // by rank number
 
@@ -136,6 +141,7 @@ class Books {
   std::int32_t last_ask_ = 0;             // 0 for the rank nobody holds
   int deck_ = 38;                         // after the deal
   int quiet_cycles_ = 0;
+  int restarts_ = 0;
 };
 
 }  // namespace fishbowl::bench

@@ -419,6 +419,7 @@ TEST(Books, NeverRuleOutWhatTheGameHolds) {
                return ask;
              });
         EXPECT_EQ(tables > 0, verbosity == Verbosity::VERBOSE);
+        EXPECT_EQ(books.restarts(), 0);
         if (HasFailure()) return;
       }
     }
