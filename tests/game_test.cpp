@@ -336,7 +336,13 @@ TEST(ComputerTurn, RefusesANumberThatNamesNoRank) {
   for (const std::int32_t pick : {0, 14, -1, 1000}) {
     Table table("7H 2C 4C 5C 6C 8C 9C", "7D 7S 9D 10D JD QD KD", "AS AD", "",
                 {pick});
-    EXPECT_THROW(table.game.computer_turn(), std::logic_error) << pick;
+    // The program's last words, should a strategy ever do so.
+    try {
+      table.game.computer_turn();
+      ADD_FAILURE() << pick << " taken";
+    } catch (const std::logic_error& error) {
+      EXPECT_STREQ(error.what(), "the computer asked for no rank") << pick;
+    }
     EXPECT_EQ(table.out.str(), "") << pick;
     EXPECT_EQ(text(table.game.human().hand()), "7H 2C 4C 5C 6C 8C 9C");
     EXPECT_EQ(text(table.game.computer().hand()), "7D 7S 9D 10D JD QD KD");
