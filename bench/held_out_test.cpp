@@ -40,7 +40,7 @@ int times_answered(MakePerson make_person, const std::vector<std::string>& said,
 // takes: each game the person takes back for a number of cycles drawn anew,
 // from 2 to 120, and then fishes with 0, as it holds no rank the computer
 // surely lacks.
-TEST(Moody, TakesBackUntilAPatienceDrawnEachGame) {
+TEST(HeldOutPersons, FirstPersonFirstCheck) {
   const std::string took =
       cycle(kFishedX, "Human has 7s.", "5H 5D 5S 2C 3C 8D");
   const std::string again = stalled(1, 7)[0].said;
@@ -68,7 +68,7 @@ TEST(Moody, TakesBackUntilAPatienceDrawnEachGame) {
 // for the rank it was refused, if it still holds it, to draw, as the
 // computer has drawn nothing since; it fishes with 0 when that rank was
 // the sevens, which the computer has held since.
-TEST(Moody, BreaksARunWithARankItHoldsThatTheComputerLacks) {
+TEST(HeldOutPersons, FirstPersonSecondCheck) {
   const std::string hand = "5H 2C 3C 4C 9D 8D";
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     Random random(seed);
@@ -85,7 +85,7 @@ TEST(Moody, BreaksARunWithARankItHoldsThatTheComputerLacks) {
   }
 }
 
-TEST(SometimesAsksBack, AsksBackAboutAsOftenAsItsHabitSays) {
+TEST(HeldOutPersons, SecondPersonCheck) {
   const std::vector<std::string> said = {
       deal("7H 2C 3C 4C 5C 9C 10C"),
       cycle(kFishedX, "Human has 7s.", "2C 3C 4C 5C 9C 10C 8D")};
@@ -108,7 +108,7 @@ TEST(SometimesAsksBack, AsksBackAboutAsOftenAsItsHabitSays) {
   }
 }
 
-TEST(Stubborn, SometimesAsksAgainForWhatItWasRefused) {
+TEST(HeldOutPersons, ThirdPersonCheck) {
   // Refused the nines, it draws a third; it holds a single jack, which
   // the computer asked for, and a single six.
   const std::vector<std::string> said = {
