@@ -225,13 +225,19 @@ TEST(ImaginedDeal, WeighsAnAskByWhatComesOfIt) {
   EXPECT_GT(fours, twos_seen);
   EXPECT_GT(fours, 0);
 
-  // Nines, which the computer holds none of: kept from a lenient person,
-  // and straight back with one who always takes back, a pass.
+  // Nines, which the computer holds none of: kept from a lenient person;
+  // straight back with one who always takes back, a pass where it knew
+  // they held two, and where it could not tell, the count learned.
+  Outlook keen_knows = keen;
+  keen_knows.count_unclear[at(Rank::NINE)] = false;
   const Outcome nines_kept = weigh_ask(deal, at(Rank::NINE), lenient, dice);
-  const Outcome nines_back = weigh_ask(deal, at(Rank::NINE), keen, dice);
+  const Outcome nines_back = weigh_ask(deal, at(Rank::NINE), keen_knows, dice);
+  const Outcome nines_learned = weigh_ask(deal, at(Rank::NINE), keen, dice);
   EXPECT_EQ(nines_kept.pass, 0);
   EXPECT_GT(nines_kept.worth, 0);
   EXPECT_EQ(nines_back.pass, 1);
+  EXPECT_EQ(nines_learned.pass, 0);
+  EXPECT_GT(nines_learned.worth, 0);
 
   // Kings: one taken to the computer's one, kept, or lost with its own.
   const double kings_kept =
@@ -267,10 +273,11 @@ TEST(ImaginedDeal, TheTempoGrowsWhileNobodyDraws) {
   Pace pace;
   const double even = tempo_cost(pace, false);
   EXPECT_GT(even, 0);
-  // Twelve cards drawn in ten rounds keep a plain game's pace; a verbose
-  // table, where the computer cannot fish with its own sets, asks more.
+  // Thirteen cards drawn in ten rounds keep a plain game's pace; a
+  // verbose table, where the computer cannot fish with its own sets, asks
+  // more.
   pace.rounds.add(10);
-  pace.draws.add(12);
+  pace.draws.add(13);
   EXPECT_DOUBLE_EQ(tempo_cost(pace, false), even);
   EXPECT_GT(tempo_cost(pace, true), even);
   pace.rounds.add(4);

@@ -115,17 +115,26 @@ TEST(PersonModel, ReadsItsCounts) {
   EXPECT_EQ(facts.at_least(), 2);
   EXPECT_FALSE(facts.lacks());
   EXPECT_FALSE(facts.complete());
+  EXPECT_TRUE(facts.count_unclear());
   facts.counts = counts({0});
   EXPECT_EQ(facts.at_least(), 0);
   EXPECT_TRUE(facts.lacks());
+  EXPECT_FALSE(facts.count_unclear());
   // All four may still be in hand, waiting a turn to be laid down.
   facts.counts = counts({0, 4});
   EXPECT_EQ(facts.at_least(), 0);
   EXPECT_FALSE(facts.lacks());
+  // Only one count short of a set, which a take would tell no better.
+  EXPECT_FALSE(facts.count_unclear());
   facts.counts = counts({4});
   EXPECT_EQ(facts.at_least(), 4);
   EXPECT_TRUE(facts.complete());
   EXPECT_FALSE(facts.lacks());
+  EXPECT_FALSE(facts.count_unclear());
+  facts.counts = counts({0, 3});
+  EXPECT_TRUE(facts.count_unclear());
+  facts.counts = counts({1});
+  EXPECT_FALSE(facts.count_unclear());
   PersonModel model;
   model.saw_laid_down(Rank::JACK);
   EXPECT_TRUE(model.ranks[rank_index(Rank::JACK)].complete());

@@ -54,6 +54,21 @@ void only_in_play(Position& position, std::initializer_list<Rank> ranks) {
   }
 }
 
+// A moment of a plain game with the computer's kings laid down and 27
+// cards in the deck, so that the person holds twenty: exactly one of each
+// rank of `ones` and two of each other but kings, unless the moment says
+// otherwise.
+void holds_twenty_but_kings(Position& position,
+                            std::initializer_list<Rank> ones) {
+  for (std::size_t r = 0; r < kRanks; ++r) {
+    position.person.ranks[r].counts = 0b00100;
+  }
+  for (const Rank rank : ones) facts(position, rank).counts = 0b00010;
+  facts(position, Rank::KING).counts = 0b00001;
+  position.out_of_play[rank_index(Rank::KING)] = true;
+  position.deck_size = 27;
+}
+
 // A moment of a game: the computer's hand, and whatever else `set` puts
 // into the position.  The deck holds 20 cards, and every rank is in play,
 // unless `set` says otherwise.
@@ -150,19 +165,27 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
        },
        {9}},
       {"at a plain table, against a person who takes everything back, "
-       "every rank they may hold is a run: it fishes with the kings it laid "
-       "down, which the person cannot tell",
+       "every rank they hold is a run, and it knows how many of each they "
+       "hold: it fishes with the kings it laid down, which the person "
+       "cannot tell",
        "2C",
        [](Position& p) {
          takes_back(p, true, 200);
-         for (std::size_t r = 0; r < kRanks; ++r) {
-           p.person.ranks[r].counts = 0b00110;
-         }
-         facts(p, Rank::TWO).counts = 0b00100;
-         p.out_of_play[rank_index(Rank::KING)] = true;
-         p.deck_size = 27;  // so that the person holds twenty
+         holds_twenty_but_kings(
+             p, {Rank::THREE, Rank::FOUR, Rank::FIVE, Rank::SIX});
        },
        {13}},
+      {"the same, but it cannot tell whether they hold one eight and two "
+       "nines or two eights and one nine: taking either, though they take "
+       "it straight back, tells it",
+       "2C",
+       [](Position& p) {
+         takes_back(p, true, 200);
+         holds_twenty_but_kings(p, {Rank::THREE, Rank::FOUR, Rank::FIVE});
+         facts(p, Rank::EIGHT).counts = 0b00110;
+         facts(p, Rank::NINE).counts = 0b00110;
+       },
+       {8, 9}},
   };
   for (const Moment& moment : moments) {
     Position position;
@@ -257,8 +280,8 @@ TEST(SmartComputer, PlaysASeededGameAsRecorded) {
             Strategy(Recording{smart_strategy(), asks}));
   game.play();  // until the answers run out
   EXPECT_EQ(asks,
-            "3 12 2 8 10 6 13 12 13 12 12 3 12 2 12 8 6 13 7 6 8 13 8 13 13 7 "
-            "6 2 7 2 2 9 3 5 5 5 ");
+            "6 3 2 12 1 8 13 10 13 1 12 3 12 2 12 8 6 1 1 13 13 6 13 13 13 13 "
+            "6 8 2 2 12 4 9 1 11 11 5 ");
 }
 
 }  // namespace

@@ -73,6 +73,13 @@ struct RankFacts {
   // may be theirs: those may wait in their hand a turn, should another
   // set have gone down first.
   bool lacks() const { return counts == 0b00001; }
+  // Returns whether the asks leave the person more than one count of the
+  // rank short of a set (none to three): a take they take straight back
+  // would tell the computer which.
+  bool count_unclear() const {
+    const unsigned short_of_set = counts & 0b01111u;
+    return (short_of_set & (short_of_set - 1)) != 0;
+  }
 
   bool operator==(const RankFacts&) const = default;
 };

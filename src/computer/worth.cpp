@@ -20,6 +20,11 @@ constexpr double kLost = 0.5;     // each of its own cards lost to the
 constexpr double kUnheld = 0.05;  // fishing with a rank it holds none of,
                                   // which shows nothing true
 constexpr double kReply = 0.25;   // how much the person's next ask counts
+constexpr double kLearned = 0.6;  // how many of a rank the person holds,
+                                  // learned by taking them, where they
+                                  // take them straight back: later asks
+                                  // for its own cards of the rank then
+                                  // know whether they complete the set
 
 // The tempo: what an ask that draws nothing costs at least, how much more
 // each card the game has fallen behind the cards a round it should draw,
@@ -29,8 +34,8 @@ constexpr double kReply = 0.25;   // how much the person's next ask counts
 // more than a plain one, since there the computer cannot fish with its own
 // sets, which move a plain game on at no cost.
 constexpr double kTempo = 0.01;
-constexpr double kCardsARound = 1.2;
-constexpr double kCardsARoundShown = 1.3;
+constexpr double kCardsARound = 1.3;
+constexpr double kCardsARoundShown = 1.4;
 constexpr double kPerCardBehind = 0.05;
 constexpr double kCardsBehind = 10;
 constexpr double kPerCardFarBehind = 0.01;
@@ -60,6 +65,9 @@ Outcome weigh_ask(const Deal& deal, std::size_t rank, const Outlook& outlook,
         kDrawn - outlook.asks_shown * held * kLost + (held == 0 ? kUnheld : 0);
   } else if (held + taken == 4) {
     outcome.worth = kSet;
+  } else if (held == 0 && outlook.count_unclear[rank]) {
+    outcome.worth =
+        (1 - back) * kTaken * taken + back * kLearned - outlook.tempo;
   } else if (held == 0) {
     outcome.worth = (1 - back) * kTaken * taken - outlook.tempo;
     outcome.pass = back;

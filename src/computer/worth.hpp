@@ -1,6 +1,7 @@
 #ifndef FISHBOWL_COMPUTER_WORTH_HPP_
 #define FISHBOWL_COMPUTER_WORTH_HPP_
 
+#include <array>
 #include <cstddef>
 
 #include "computer/deal.hpp"
@@ -26,12 +27,17 @@ struct Outlook {
   double asks_shown;  // how often they ask for what the computer showed
   double tempo;       // tempo_cost()
   Odds odds;          // the same habits, for their imagined reply
+  std::array<bool, kRanks> count_unclear{};  // RankFacts::count_unclear()
 
   explicit Outlook(const Position& position)
       : takes_back(position.person.habits.takes_back.rate()),
         asks_shown(position.person.habits.asks_shown.rate()),
         tempo(tempo_cost(position.person.pace, position.sets_shown)),
-        odds(position.person.habits) {}
+        odds(position.person.habits) {
+    for (std::size_t r = 0; r < kRanks; ++r) {
+      count_unclear[r] = position.person.ranks[r].count_unclear();
+    }
+  }
 };
 
 // What asking for one rank comes to on one imagined deal.  A plain value.
@@ -39,17 +45,19 @@ struct Outcome {
   double worth = 0;  // in sets, against the table as it was
   double pass = 0;   // the chance that the person's reply leaves all as it
                      // was: a rank the computer held none of, taken and
-                     // straight away taken back
+                     // straight away taken back, where it knew how many
+                     // they held
 };
 
 // Returns what asking for the rank at `rank` is worth on `deal`: a set it
 // completes; a card drawn, less what the ask shows of the computer's own
 // cards of the rank to a person who asks for what they see; or cards
 // taken, kept unless the person takes them back, with its own, as often
-// as this person does.  Less, in each case, what the person's reply would
-// likely take, imagined with `dice`, and, where no card is drawn, the
-// tempo.  On the game's last ask the deck is empty and a vain ask draws
-// nothing, but it is weighed all the same (see worth.cpp).
+// as this person does, and, where it held none and could not tell how
+// many they held, that count learned.  Less, in each case, what the
+// person's reply would likely take, imagined with `dice`, and, where no
+// card is drawn, the tempo.  On the game's last ask the deck is empty and a
+// vain ask draws nothing, but it is weighed all the same (see worth.cpp).
 // Requires: rank < kRanks.
 Outcome weigh_ask(const Deal& deal, std::size_t rank, const Outlook& outlook,
                   Dice& dice);
