@@ -266,6 +266,26 @@ TEST(ImaginedDeal, WeighsAnAskByWhatComesOfIt) {
             weigh_ask(plain, at(Rank::FOUR), lenient, dice).worth);
 }
 
+// A take the person takes straight back learns a count only where the
+// asks leave more than one, from the first rank to the last.
+TEST(ImaginedDeal, LearnsOnlyACountItCannotTell) {
+  Position position;
+  for (int i = 0; i < 200; ++i) position.person.habits.takes_back.saw(true);
+  position.person.ranks[at(Rank::ACE)].counts = 0b00110;   // one or two
+  position.person.ranks[at(Rank::KING)].counts = 0b00110;  // one or two
+  position.person.ranks[at(Rank::NINE)].counts = 0b00100;  // exactly two
+  const Outlook outlook(position);
+  Deal deal;
+  deal.theirs[at(Rank::ACE)] = 1;
+  deal.theirs[at(Rank::KING)] = 2;
+  deal.theirs[at(Rank::NINE)] = 2;
+  Random random(5);
+  Dice dice(random);
+  EXPECT_EQ(weigh_ask(deal, at(Rank::ACE), outlook, dice).pass, 0);
+  EXPECT_EQ(weigh_ask(deal, at(Rank::KING), outlook, dice).pass, 0);
+  EXPECT_GT(weigh_ask(deal, at(Rank::NINE), outlook, dice).pass, 0.99);
+}
+
 // The tempo grows as the game falls behind the cards it should draw, and
 // keeps growing, more slowly, however far it falls behind, so that in the
 // end it outweighs any run of takes.
