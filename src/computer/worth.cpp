@@ -65,12 +65,13 @@ Outcome weigh_ask(const Deal& deal, std::size_t rank, const Outlook& outlook,
         kDrawn - outlook.asks_shown * held * kLost + (held == 0 ? kUnheld : 0);
   } else if (held + taken == 4) {
     outcome.worth = kSet;
-  } else if (held == 0 && outlook.count_unclear[rank]) {
-    outcome.worth =
-        (1 - back) * kTaken * taken + back * kLearned - outlook.tempo;
   } else if (held == 0) {
-    outcome.worth = (1 - back) * kTaken * taken - outlook.tempo;
-    outcome.pass = back;
+    // Taken straight back, all is as it was, but for the count the take
+    // tells where the computer could not tell it.
+    const bool learns = outlook.count_unclear[rank];
+    outcome.worth = (1 - back) * kTaken * taken +
+                    (learns ? back * kLearned : 0) - outlook.tempo;
+    outcome.pass = learns ? 0 : back;
   } else {
     outcome.worth =
         (1 - back) * kTaken * taken - back * held * kLost - outlook.tempo;
