@@ -183,11 +183,12 @@ TEST(ImaginedDeal, ImaginesThePersonsReplyByTheirHabits) {
 }
 
 // An outlook on a person who never takes back nor asks for what they saw,
-// or always does, at the tempo `tempo`.
+// or always does, and otherwise fishes with no rank, at the tempo `tempo`.
 Outlook outlook_on(bool always, double tempo) {
   Outlook outlook{Position{}};
   outlook.takes_back = always ? 1 : 0;
   outlook.asks_shown = always ? 1 : 0;
+  outlook.asks_own = 0;
   outlook.odds.takes_back = always ? kAlways : kNever;
   outlook.odds.asks_shown = always ? kAlways : kNever;
   outlook.tempo = tempo;
@@ -264,6 +265,55 @@ TEST(ImaginedDeal, WeighsAnAskByWhatComesOfIt) {
   one_jack.mine[at(Rank::JACK)] = 1;
   EXPECT_LT(weigh_ask(one_jack, at(Rank::FOUR), lenient, dice).worth,
             weigh_ask(plain, at(Rank::FOUR), lenient, dice).worth);
+}
+
+// A person who asks for ranks of their own choosing finds the computer's
+// cards in the ranks they hold too: the more they do, the less an ask
+// that leaves such cards hidden is worth, and asking for them, which
+// settles them, gains by as much as the others lose.  Aces, the first
+// rank, and the person's last cards, where nothing is left to find.
+TEST(ImaginedDeal, WeighsWhatThePersonsOwnAsksWouldFind) {
+  Random random(4);
+  Dice dice(random);
+  Deal deal;
+  deal.mine[at(Rank::ACE)] = 2;
+  deal.theirs[at(Rank::ACE)] = 1;  // one of the other two
+  deal.theirs[at(Rank::FIVE)] = 2;
+  deal.mine[at(Rank::SIX)] = 1;  // a rank the person lacks
+  deal.deck[0] = static_cast<std::int8_t>(at(Rank::TEN));
+  deal.deck_size = 1;
+  Outlook hunter = outlook_on(false, 0);
+  hunter.asks_own = 1;
+  const Outlook none = outlook_on(false, 0);
+  const auto worth = [&dice](const Deal& on, const Outlook& outlook,
+                             Rank rank) {
+    Dice same = dice;
+    return weigh_ask(on, at(rank), outlook, same).worth;
+  };
+  // Fishing with fours leaves the aces hidden where the person holds one,
+  // and the person asks for one of their two ranks: half the time aces.
+  EXPECT_LT(worth(deal, hunter, Rank::FOUR), worth(deal, none, Rank::FOUR));
+  // Taking their ace shows all three: nothing is left for their own asks
+  // to find, so the aces cost nothing more against a hunter.
+  EXPECT_DOUBLE_EQ(worth(deal, hunter, Rank::ACE),
+                   worth(deal, none, Rank::ACE));
+  // Its six, a rank they lack, is no more at risk than before: fishing
+  // with it loses as much against the hunter as fishing with fours.
+  EXPECT_DOUBLE_EQ(
+      worth(deal, none, Rank::FOUR) - worth(deal, hunter, Rank::FOUR),
+      worth(deal, none, Rank::SIX) - worth(deal, hunter, Rank::SIX));
+  // Once the person has seen the computer hold aces, their ask for them
+  // would be for what they see, the reply's part, not their own.
+  Deal seen = deal;
+  seen.their_books[at(Rank::ACE)] = 1;
+  EXPECT_DOUBLE_EQ(worth(seen, hunter, Rank::FOUR),
+                   worth(seen, none, Rank::FOUR));
+  // The other two aces are all they hold: the set takes their last cards,
+  // and is a set against anyone.
+  Deal last;
+  last.mine[at(Rank::ACE)] = 2;
+  last.theirs[at(Rank::ACE)] = 2;
+  EXPECT_GE(worth(last, hunter, Rank::ACE), 0.9);
 }
 
 // A take the person takes straight back learns a count only where the

@@ -188,11 +188,16 @@ TEST(PersonModel, CountsEachHabitInTheOrderOfTheReply) {
   EXPECT_EQ(model.habits.takes_back.times.count(), 1U);
   EXPECT_EQ(model.habits.asks_shown.chances.count(), 1U);
   EXPECT_EQ(model.habits.asks_shown.times.count(), 0U);
+  // Fours are a rank of their own choosing, where at first, with nothing
+  // shown, they chose none.
+  EXPECT_EQ(model.habits.asks_own.chances.count(), 2U);
+  EXPECT_EQ(model.habits.asks_own.times.count(), 1U);
   model.hear({kComputer, Rank::FIVE, 0});
   // Nothing taken: they ask for the twos they saw.
   model.hear({kPerson, Rank::TWO, 0});
   EXPECT_EQ(model.habits.takes_back.chances.count(), 2U);
   EXPECT_EQ(model.habits.asks_shown.times.count(), 1U);
+  EXPECT_EQ(model.habits.asks_own.chances.count(), 2U);
   // The fours they asked for: in their hand when the computer asks next;
   // the twos they asked for in vain were not.
   model.hear({kComputer, Rank::FOUR, 1});

@@ -43,6 +43,12 @@ void asks_for_what_they_see(Position& position, int times = 100) {
   for (int i = 0; i < times; ++i) position.person.habits.asks_shown.saw(true);
 }
 
+// A person who has asked `times` times, when they neither took back nor
+// asked for what they saw, for a rank of their own, or always for none.
+void asks_own_ranks(Position& position, bool always, int times = 1000) {
+  for (int i = 0; i < times; ++i) position.person.habits.asks_own.saw(always);
+}
+
 // A moment near the end of a game: every set is laid down but those of
 // `ranks`.
 void only_in_play(Position& position, std::initializer_list<Rank> ranks) {
@@ -52,6 +58,15 @@ void only_in_play(Position& position, std::initializer_list<Rank> ranks) {
     position.out_of_play[rank_index(rank)] = false;
     position.askable[rank_index(rank)] = true;
   }
+}
+
+// A moment near the end of a game: twos to sevens and queens are in
+// play, and six cards are left in the deck, so that the person holds
+// twenty of the 26 a computer that holds two cannot see.
+void twenty_of_twenty_six(Position& position) {
+  only_in_play(position, {Rank::TWO, Rank::THREE, Rank::FOUR, Rank::FIVE,
+                          Rank::SIX, Rank::SEVEN, Rank::QUEEN});
+  position.deck_size = 6;
 }
 
 // A moment of a plain game with the computer's kings laid down and 27
@@ -139,20 +154,40 @@ TEST(SmartComputer, ChoosesByWhatItKnowsAndHowThePersonPlays) {
          p.deck_size = 3;  // the last four and two eights
        },
        {4}},
-      {"a person who takes everything back holds exactly one nine to the "
-       "computer's two: taking it only lends it, and costs both its own "
-       "nines when the person takes it back, so it asks for its fours, "
-       "though that shows them to a person who asks for what they see",
+      {"a person who takes everything back, and else fishes with no rank, "
+       "holds exactly one nine to the computer's two: taking it only lends "
+       "it, and costs both its own nines when the person takes it back, so "
+       "it asks for its fours, though that shows them to a person who asks "
+       "for what they see",
        "9C 9D 4C 4D",
        [](Position& p) {
          takes_back(p, true, 200);
          asks_for_what_they_see(p);
+         asks_own_ranks(p, false);
          only_in_play(p, {Rank::FOUR, Rank::NINE});
          facts(p, Rank::FOUR).counts = 0b00001;
          facts(p, Rank::NINE).counts = 0b00010;
          p.deck_size = 3;  // the last nine and two fours
        },
        {4}},
+      {"near the end, with seven ranks in play, the person holds twenty of "
+       "the twenty-six cards it cannot see: one who asks for ranks of their "
+       "own would soon find its two queens, so it asks for them, and more "
+       "often than not completes the set",
+       "QH QD",
+       [](Position& p) {
+         asks_own_ranks(p, true);
+         twenty_of_twenty_six(p);
+       },
+       {12}},
+      {"the same against a person who else fishes with no rank: the queens "
+       "are safe, and it fishes with a rank it holds none of",
+       "QH QD",
+       [](Position& p) {
+         asks_own_ranks(p, false);
+         twenty_of_twenty_six(p);
+       },
+       {2, 3, 4, 5, 6, 7}},
       {"the person certainly has all four jacks, and only nines are left: "
        "jacks would be a sure draw that shows nothing, yet it asks for its "
        "nines",
@@ -281,7 +316,7 @@ TEST(SmartComputer, PlaysASeededGameAsRecorded) {
   game.play();  // until the answers run out
   EXPECT_EQ(asks,
             "6 3 2 12 1 8 13 10 13 1 12 3 12 2 12 8 6 1 1 13 13 6 13 13 13 13 "
-            "6 8 2 2 12 4 9 1 11 11 5 ");
+            "6 8 2 2 5 4 5 11 9 11 ");
 }
 
 }  // namespace

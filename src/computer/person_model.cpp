@@ -66,9 +66,12 @@ void PersonModel::count_habits(const Ask& ask) {
   const bool saw_some =
       std::any_of(ranks.begin(), ranks.end(),
                   [](const RankFacts& facts) { return facts.shown > 0; });
+  const bool shown = asked != kNoRank && ranks[asked].shown > 0;
   if (saw_some) {
-    habits.asks_shown.saw(asked != kNoRank && ranks[asked].shown > 0);
+    habits.asks_shown.saw(shown);
+    if (shown) return;
   }
+  habits.asks_own.saw(asked != kNoRank);
 }
 
 void PersonModel::hear_person(const Ask& ask) {

@@ -20,6 +20,8 @@ constexpr double kLost = 0.5;     // each of its own cards lost to the
 constexpr double kUnheld = 0.05;  // fishing with a rank it holds none of,
                                   // which shows nothing true
 constexpr double kReply = 0.25;   // how much the person's next ask counts
+constexpr double kHunted = 1;     // how much what the person's own asks
+                                  // would find of its hidden cards counts
 constexpr double kLearned = 0.6;  // how many of a rank the person holds,
                                   // learned by taking them, where they
                                   // take them straight back: later asks
@@ -39,6 +41,29 @@ constexpr double kCardsARoundShown = 1.4;
 constexpr double kPerCardBehind = 0.05;
 constexpr double kCardsBehind = 10;
 constexpr double kPerCardFarBehind = 0.01;
+
+// Returns what the person's own asks would find on `deal` of the
+// computer's cards they cannot see, in the ranks they hold too: each rank
+// they hold is asked for as often as this person asks for one of their own
+// choosing (`asks_own`), each as likely as the next, and finds the
+// computer's cards of it, and the set where the person holds the rest.
+// The asks the person makes for what they see are weighed apart (the
+// reply), and so are the cards they know of.
+double hunted(const Deal& deal, double asks_own) {
+  const auto ranks_held =
+      std::count_if(deal.theirs.begin(), deal.theirs.end(),
+                    [](std::int8_t count) { return count > 0; });
+  if (ranks_held == 0) return 0;
+  double found = 0;
+  for (std::size_t r = 0; r < kRanks; ++r) {
+    const int mine = deal.mine[r];
+    const int theirs = deal.theirs[r];
+    if (mine > 0 && theirs > 0 && deal.their_books[r] == 0) {
+      found += mine * kLost + (mine + theirs == 4 ? kSet : 0);
+    }
+  }
+  return asks_own * found / static_cast<double>(ranks_held);
+}
 
 }  // namespace
 
@@ -77,9 +102,11 @@ Outcome weigh_ask(const Deal& deal, std::size_t rank, const Outlook& outlook,
         (1 - back) * kTaken * taken - back * held * kLost - outlook.tempo;
   }
   // The person's reply: what it would take of the computer's, but for
-  // taking back what was just taken, weighed above.
+  // taking back what was just taken, weighed above; and what their own
+  // asks would find of what it keeps hidden.
   Deal after = deal;
   play_ask(after, Side::COMPUTER, rank);
+  outcome.worth -= kHunted * hunted(after, outlook.asks_own);
   const std::size_t reply = person_reply(after, outlook.odds, dice);
   if (reply != kNoRank && !(reply == rank && after.just_taken == rank)) {
     const double lost = after.mine[reply];

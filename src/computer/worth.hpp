@@ -25,6 +25,7 @@ struct Outlook {
   double takes_back;  // how often the person asks back at once what was
                       // taken
   double asks_shown;  // how often they ask for what the computer showed
+  double asks_own;    // how often, else, for a rank of their own choosing
   double tempo;       // tempo_cost()
   Odds odds;          // the same habits, for their imagined reply
   std::array<bool, kRanks> count_unclear{};  // RankFacts::count_unclear()
@@ -32,6 +33,7 @@ struct Outlook {
   explicit Outlook(const Position& position)
       : takes_back(position.person.habits.takes_back.rate()),
         asks_shown(position.person.habits.asks_shown.rate()),
+        asks_own(position.person.habits.asks_own.rate()),
         tempo(tempo_cost(position.person.pace, position.sets_shown)),
         odds(position.person.habits) {
     for (std::size_t r = 0; r < kRanks; ++r) {
@@ -55,9 +57,11 @@ struct Outcome {
 // taken, kept unless the person takes them back, with its own, as often
 // as this person does, and, where it held none and could not tell how
 // many they held, that count learned.  Less, in each case, what the
-// person's reply would likely take, imagined with `dice`, and, where no
-// card is drawn, the tempo.  On the game's last ask the deck is empty and a
-// vain ask draws nothing, but it is weighed all the same (see worth.cpp).
+// person's reply would likely take, imagined with `dice`, what their own
+// asks would find of the cards it leaves hidden in ranks they hold, and,
+// where no card is drawn, the tempo.  On the game's last ask the deck is
+// empty and a vain ask draws nothing, but it is weighed all the same (see
+// worth.cpp).
 // Requires: rank < kRanks.
 Outcome weigh_ask(const Deal& deal, std::size_t rank, const Outlook& outlook,
                   Dice& dice);
