@@ -51,9 +51,14 @@ std::vector<Entrant> family() {
       tuning("expert, fishes with the rank held most, breaks after 30 quiet "
              "cycles",
              [] { return expert_person(30, Bait::MOST_HELD); }),
+      tuning("expert, fishes with a rank held at random, breaks after 3 "
+             "quiet cycles",
+             [] { return expert_person(3, Bait::ANY_HELD); }),
       tuning("expert, fishes with a rank held at random, breaks after 12 "
              "quiet cycles",
              [] { return expert_person(12, Bait::ANY_HELD); }),
+      tuning("expert, fishes with a rank held at random, never breaks",
+             [] { return expert_person(kNeverBreaks, Bait::ANY_HELD); }),
       tuning("expert, fishes with the rank held fewest, breaks after 60 "
              "quiet cycles",
              [] { return expert_person(60, Bait::FEWEST_HELD); }),
@@ -68,6 +73,11 @@ std::vector<Entrant> family() {
              }),
       tuning("weighs its asks on imagined deals",
              [] { return monte_carlo_person(); }),
+      tuning("weighs its asks on imagined deals, breaks after 2 quiet cycles",
+             [] { return monte_carlo_person(16, 2); }),
+      tuning("weighs its asks on imagined deals, breaks after 10 quiet "
+             "cycles",
+             [] { return monte_carlo_person(16, 10); }),
       held_out("held out: counts cards, asks its most-held", counting_person),
       held_out("held out: bluffs with ranks it lacks", bluffing_person),
       held_out("held out: patience drawn each game", moody_person),

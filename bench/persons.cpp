@@ -133,13 +133,15 @@ Person expert_person(Patience patience, Bait bait) {
       bait == Bait::ANY_HELD ? Ties::RANDOM : Ties::LOWEST, FishesBy::ALWAYS);
 }
 
-Person monte_carlo_person(int samples) {
+Person monte_carlo_person(int samples, int patience) {
   return [books = Books(Books::Trust::ASKS_SHOW_A_CARD), replies = Replies(),
-          last = std::int32_t{-1},
-          samples](const Seen& seen, Random& random) mutable {
+          last = std::int32_t{-1}, samples,
+          patience](const Seen& seen, Random& random) mutable {
     books.read(seen);
     if (last >= 0) replies.heard(last != 0, computer_asked(seen) == last);
-    last = weighed_ask(books, replies, samples, random);
+    last = books.quiet_cycles() < patience
+               ? weighed_ask(books, replies, samples, random)
+               : 0;
     books.asked(last);
     return last;
   };

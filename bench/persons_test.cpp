@@ -483,6 +483,30 @@ TEST(MonteCarlo, CompletesASetForCertain) {
   }
 }
 
+// Takes back the sevens the computer took, as the expert does, cycle
+// after cycle with nothing drawn, and ends the run with 0 once its
+// patience has passed; unless told a patience, it goes on (fifty cycles
+// here).
+TEST(MonteCarlo, EndsARunOfTakeBacksAfterItsPatience) {
+  for (const int patience : {2, 10, kNeverBreaks}) {
+    SCOPED_TRACE(patience);
+    Person person = patience == kNeverBreaks ? monte_carlo_person()
+                                             : monte_carlo_person(16, patience);
+    Random random(1);
+    person(seen_in(deal("7H 7D 5H 5D 5S 2C 3C")), random);  // it fishes
+    EXPECT_EQ(
+        person(seen_in(cycle(kFishedX, "Human has 7s.", "5H 5D 5S 2C 3C 8D")),
+               random),
+        7);
+    const std::vector<Step> stall = stalled(std::min(patience, 50), 7);
+    for (std::size_t quiet = 1; quiet <= stall.size(); ++quiet) {
+      const std::int32_t answer =
+          person(seen_in(stall[quiet - 1].said), random);
+      EXPECT_EQ(answer, static_cast<int>(quiet) < patience ? 7 : 0) << quiet;
+    }
+  }
+}
+
 TEST(MonteCarlo, LearnsHowOftenTheComputerAsksBack) {
   Replies replies;
   EXPECT_DOUBLE_EQ(replies.ask_back(), 0.5);
