@@ -56,8 +56,8 @@ double hunted(const Deal& deal, double asks_own) {
   if (ranks_held == 0) return 0;
   double found = 0;
   for (std::size_t r = 0; r < kRanks; ++r) {
-    const int mine = deal.mine[r];
-    const int theirs = deal.theirs[r];
+    const double mine = deal.mine[r];
+    const double theirs = deal.theirs[r];
     if (mine > 0 && theirs > 0 && deal.their_books[r] == 0) {
       found += mine * kLost + (mine + theirs == 4 ? kSet : 0);
     }
