@@ -271,7 +271,7 @@ TEST(ImaginedDeal, WeighsAnAskByWhatComesOfIt) {
 // cards in the ranks they hold too: the more they do, the less an ask
 // that leaves such cards hidden is worth, and asking for them, which
 // settles them, gains by as much as the others lose.  Aces, the first
-// rank, and the person's last cards, where nothing is left to find.
+// rank, make sure that no rank is passed over.
 TEST(ImaginedDeal, WeighsWhatThePersonsOwnAsksWouldFind) {
   Random random(4);
   Dice dice(random);
@@ -291,8 +291,10 @@ TEST(ImaginedDeal, WeighsWhatThePersonsOwnAsksWouldFind) {
     return weigh_ask(on, at(rank), outlook, same).worth;
   };
   // Fishing with fours leaves the aces hidden where the person holds one,
-  // and the person asks for one of their two ranks: half the time aces.
-  EXPECT_LT(worth(deal, hunter, Rank::FOUR), worth(deal, none, Rank::FOUR));
+  // and the person asks for one of their two ranks: half the time aces,
+  // and takes its two, half a set each.
+  EXPECT_DOUBLE_EQ(
+      worth(deal, none, Rank::FOUR) - worth(deal, hunter, Rank::FOUR), 0.5);
   // Taking their ace shows all three: nothing is left for their own asks
   // to find, so the aces cost nothing more against a hunter.
   EXPECT_DOUBLE_EQ(worth(deal, hunter, Rank::ACE),
@@ -308,12 +310,20 @@ TEST(ImaginedDeal, WeighsWhatThePersonsOwnAsksWouldFind) {
   seen.their_books[at(Rank::ACE)] = 1;
   EXPECT_DOUBLE_EQ(worth(seen, hunter, Rank::FOUR),
                    worth(seen, none, Rank::FOUR));
-  // The other two aces are all they hold: the set takes their last cards,
-  // and is a set against anyone.
+  // Where they hold the other two aces, their ask would complete the set
+  // with the computer's two: that set is lost too.
+  Deal both = deal;
+  both.theirs[at(Rank::ACE)] = 2;
+  EXPECT_DOUBLE_EQ(
+      worth(both, none, Rank::FOUR) - worth(both, hunter, Rank::FOUR), 1);
+  // And where those two are all they hold, the set takes their last cards:
+  // nothing is left for their asks to find, and it is one set, against
+  // anyone.
   Deal last;
   last.mine[at(Rank::ACE)] = 2;
   last.theirs[at(Rank::ACE)] = 2;
-  EXPECT_GE(worth(last, hunter, Rank::ACE), 0.9);
+  EXPECT_DOUBLE_EQ(worth(last, hunter, Rank::ACE), 1);
+  EXPECT_DOUBLE_EQ(worth(last, none, Rank::ACE), 1);
 }
 
 // A take the person takes straight back learns a count only where the

@@ -167,8 +167,9 @@ TEST(PersonModel, KnowsWhatThePersonSawAndWhatTheyRefused) {
 }
 
 // Each habit is counted where a reply is imagined to try it: asking back
-// what was just taken first, and only where that was not done, asking for
-// what the computer showed.
+// what was just taken first; only where that was not done, asking for
+// what the computer showed; and only where neither was, asking for a rank
+// of their own rather than none.
 TEST(PersonModel, CountsEachHabitInTheOrderOfTheReply) {
   PersonModel model;
   // Nothing shown yet: no habit has a chance.

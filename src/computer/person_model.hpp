@@ -90,7 +90,8 @@ struct RankFacts {
 struct Habits {
   Habit takes_back;     // asks back at once what the computer took
   Habit asks_shown;     // asks for a rank they have seen the computer hold
-  Habit asks_own;       // else asks for a rank, not for none
+  Habit asks_own;       // else asks for a rank, not for none (the reply
+                        // always ends so; worth.hpp weighs these asks)
   Habit asks_for_held;  // a rank they asked for was in their hand, when
                         // the computer asked for it next
 };

@@ -47,8 +47,10 @@ constexpr double kPerCardFarBehind = 0.01;
 // they hold is asked for as often as this person asks for one of their own
 // choosing (`asks_own`), each as likely as the next, and finds the
 // computer's cards of it, and the set where the person holds the rest.
-// The asks the person makes for what they see are weighed apart (the
-// reply), and so are the cards they know of.
+// Their asks for what they see, and the cards they know of, are the
+// reply's part; the reply's last resort, the rank they hold most, is one
+// of these asks again, at a quarter: imagining it only as often as their
+// asks are their own won no more.
 double hunted(const Deal& deal, double asks_own) {
   const auto ranks_held =
       std::count_if(deal.theirs.begin(), deal.theirs.end(),
