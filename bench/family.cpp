@@ -74,10 +74,10 @@ std::vector<Entrant> family() {
       tuning("weighs its asks on imagined deals",
              [] { return monte_carlo_person(); }),
       tuning("weighs its asks on imagined deals, breaks after 2 quiet cycles",
-             [] { return monte_carlo_person(16, 2); }),
+             [] { return monte_carlo_person(2); }),
       tuning("weighs its asks on imagined deals, breaks after 10 quiet "
              "cycles",
-             [] { return monte_carlo_person(16, 10); }),
+             [] { return monte_carlo_person(10); }),
       held_out("held out: counts cards, asks its most-held", counting_person),
       held_out("held out: bluffs with ranks it lacks", bluffing_person),
       held_out("held out: patience drawn each game", moody_person),

@@ -1,5 +1,6 @@
 #include "persons.hpp"
 
+#include <cassert>
 #include <set>
 
 #include "books.hpp"
@@ -133,15 +134,16 @@ Person expert_person(Patience patience, Bait bait) {
       bait == Bait::ANY_HELD ? Ties::RANDOM : Ties::LOWEST, FishesBy::ALWAYS);
 }
 
-Person monte_carlo_person(int samples, int patience) {
+Person monte_carlo_person(int patience, int samples) {
+  assert(patience >= 0 && samples > 0 && "a patience or sample out of range");
   return [books = Books(Books::Trust::ASKS_SHOW_A_CARD), replies = Replies(),
-          last = std::int32_t{-1}, samples,
-          patience](const Seen& seen, Random& random) mutable {
+          last = std::int32_t{-1}, patience,
+          samples](const Seen& seen, Random& random) mutable {
     books.read(seen);
     if (last >= 0) replies.heard(last != 0, computer_asked(seen) == last);
     last = books.quiet_cycles() < patience
                ? weighed_ask(books, replies, samples, random)
-               : 0;
+               : completes_a_set(books);
     books.asked(last);
     return last;
   };

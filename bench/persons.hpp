@@ -73,9 +73,11 @@ Person expert_person(Patience patience, Bait bait = Bait::NONE);
 // each answer imagines `samples` ways the unseen cards may lie that the
 // books allow (see monte_carlo.hpp), plays every ask, 0 among them, and
 // the computer's likely reply on each, and asks for the one worth most on
-// average; but once `patience` cycles have passed without a draw, fishes
-// with 0, so ending a run of take-backs.
-Person monte_carlo_person(int samples = 16, int patience = kNeverBreaks);
+// average.  Once `patience` cycles have passed without a draw it ends a
+// run of take-backs as the expert does: it asks for a set it completes
+// for certain, else fishes with 0.
+// Requires: patience >= 0 and samples > 0.
+Person monte_carlo_person(int patience = kNeverBreaks, int samples = 16);
 
 }  // namespace fishbowl::bench
 

@@ -471,16 +471,22 @@ void enter(Books& books, std::int32_t asked, const std::string& said) {
 // computer holds exactly three, and the set is the person's for the
 // asking, whatever the imagined deals.
 TEST(MonteCarlo, CompletesASetForCertain) {
+  const std::string dealt = deal("7H 7D 7S 2C 3C 4C 5C");
+  const std::string taken = cycle(kFishedX, "Human has 7s.", "2C 3C 4C 5C 8D");
+  const std::string fourth =
+      cycle(kFishedX, "Human does not have Js. Computer goes fish.",
+            "2C 3C 4C 5C 8D 7C");
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     Books books(Books::Trust::ASKS_SHOW_A_CARD);
-    books.read(seen_in(deal("7H 7D 7S 2C 3C 4C 5C")));
-    enter(books, 0, cycle(kFishedX, "Human has 7s.", "2C 3C 4C 5C 8D"));
-    enter(books, 0,
-          cycle(kFishedX, "Human does not have Js. Computer goes fish.",
-                "2C 3C 4C 5C 8D 7C"));
+    books.read(seen_in(dealt));
+    enter(books, 0, taken);
+    enter(books, 0, fourth);
     Random random(seed);
     EXPECT_EQ(weighed_ask(books, Replies(), 16, random), 7) << seed;
   }
+  // So does one whose patience has run out before it asks at all.
+  expect_answers(monte_carlo_person(0),
+                 {"no patience", {{dealt, 0}, {taken, 0}, {fourth, 7}}});
 }
 
 // Takes back the sevens the computer took, as the expert does, cycle
@@ -490,8 +496,7 @@ TEST(MonteCarlo, CompletesASetForCertain) {
 TEST(MonteCarlo, EndsARunOfTakeBacksAfterItsPatience) {
   for (const int patience : {2, 10, kNeverBreaks}) {
     SCOPED_TRACE(patience);
-    Person person = patience == kNeverBreaks ? monte_carlo_person()
-                                             : monte_carlo_person(16, patience);
+    Person person = monte_carlo_person(patience);
     Random random(1);
     person(seen_in(deal("7H 7D 5H 5D 5S 2C 3C")), random);  // it fishes
     EXPECT_EQ(
